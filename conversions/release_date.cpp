@@ -1,0 +1,80 @@
+#include "release_date.h"
+
+#include "convert_error.h"
+
+#include <array>
+#include <cmath>
+
+namespace catalog {
+namespace {
+
+constexpr std::int64_t DaysBeforeYearOne = 693594; // day number of 1 January 1 is 1 - this
+
+bool IsLeapYear(std::int64_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(std::int64_t year, int month) {
+    static constexpr std::array<int, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : Lengths[month - 1];
+}
+
+std::int64_t DaysBeforeYear(std::int64_t year) {
+    const std::int64_t y = year - 1;
+    return y * 365 + y / 4 - y / 100 + y / 400;
+}
+
+} // namespace
+
+bool TryMakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day,
+                        double& day_number) noexcept {
+    const int y = static_cast<std::uint16_t>(year);
+    const int m = static_cast<std::uint16_t>(month);
+    const int d = static_cast<std::uint16_t>(day);
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m))
+        return false;
+    std::int64_t day_of_year = d;
+    for (int earlier = 1; earlier < m; ++earlier)
+        day_of_year += DaysInMonth(y, earlier);
+    day_number = static_cast<double>(DaysBeforeYear(y) + day_of_year - DaysBeforeYearOne);
+    return true;
+}
+
+double MakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+    double day_number = 0;
+    if (!TryMakeReleaseDate(year, month, day, day_number))
+        throw EConvertError("Invalid argument to date encode");
+    return day_number;
+}
+
+TDateParts SplitReleaseDate(double day_number) noexcept {
+    if (!std::isfinite(day_number))
+        return {};
+    const double whole = std::trunc(day_number);
+    if (whole < static_cast<double>(FirstDayNumber) || whole > static_cast<double>(LastDayNumber))
+        return {};
+    // Days since 1 January 1, split into 400-, 100-, 4- and 1-year cycles.
+    std::int64_t days = static_cast<std::int64_t>(whole) - FirstDayNumber;
+    const std::int64_t cycles400 = days / 146097;
+    days %= 146097;
+    std::int64_t cycles100 = days / 36524;
+    if (cycles100 == 4)
+        cycles100 = 3;
+    days -= cycles100 * 36524;
+    const std::int64_t cycles4 = days / 1461;
+    days %= 1461;
+    std::int64_t years = days / 365;
+    if (years == 4)
+        years = 3;
+    days -= years * 365;
+    const std::int64_t year = cycles400 * 400 + cycles100 * 100 + cycles4 * 4 + years + 1;
+    int month = 1;
+    while (days >= DaysInMonth(year, month)) {
+        days -= DaysInMonth(year, month);
+        ++month;
+    }
+    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+            static_cast<std::uint16_t>(days + 1)};
+}
+
+} // namespace catalog

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace catalog {
+
+struct TDateParts {
+    std::uint16_t Year = 0;
+    std::uint16_t Month = 0;
+    std::uint16_t Day = 0;
+
+    friend bool operator==(const TDateParts&, const TDateParts&) = default;
+};
+
+// Day number of the first and last dates the catalogue can hold.
+inline constexpr std::int64_t FirstDayNumber = 1 - 693594; // 1 January 1
+inline constexpr std::int64_t LastDayNumber = 2958465;     // 31 December 9999
+
+// The day number (whole days from 30 December 1899) of a date in the proleptic
+// Gregorian calendar. Each part is first reduced to its low 16 bits. Raises
+// EConvertError "Invalid argument to date encode" for a date that does not exist.
+double MakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// The same, without raising: false for a date that does not exist.
+bool TryMakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day,
+                        double& day_number) noexcept;
+
+// Year, month and day of a day number. A fraction is the time of day and is dropped
+// (toward zero, as the day-number convention has it). A number that is not finite, or
+// lies before 1 January 1 or after 31 December 9999, gives 0.0.0.
+TDateParts SplitReleaseDate(double day_number) noexcept;
+
+} // namespace catalog

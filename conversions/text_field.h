@@ -1,0 +1,30 @@
+#pragma once
+
+#include "product_record.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace catalog {
+
+// The first 15 characters of a UTF-8 text (all of it when shorter); counts
+// characters, not bytes.
+std::string CutToField(std::string_view text);
+
+// UTF-8 to the catalogue's single-byte code page (Windows-1251); nothing when the text
+// holds a character that code page cannot store.
+std::optional<std::string> EncodeWindows1251(std::string_view utf8);
+
+// Windows-1251 bytes to UTF-8. Never fails: the one byte the code page leaves
+// undefined reads as U+FFFD.
+std::string DecodeWindows1251(std::string_view bytes);
+
+// A typed name or developer as the field it is stored as: cut to 15 characters and
+// encoded. Raises EConvertError naming the text when a character cannot be stored.
+TShortText MakeTextField(std::string_view text);
+
+// A stored field as text.
+inline std::string FieldText(const TShortText& field) { return DecodeWindows1251(field.View()); }
+
+} // namespace catalog

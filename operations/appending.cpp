@@ -1,0 +1,40 @@
+#include "appending.h"
+
+#include "in_out_error.h"
+#include "integer_text.h"
+#include "release_date.h"
+#include "text_field.h"
+
+namespace catalog {
+
+void BeginAppending(TCatalogueFile& file) {
+    file.Bind(CatalogueFileName);
+    const int code = file.TryOpenExisting();
+    if (code == 0) {
+        file.SeekRecord(file.RecordCount());
+        return;
+    }
+    if (code != io_code::FileNotFound)
+        throw EInOutError(code);
+    file.CreateEmpty();
+}
+
+void AddProduct(TCatalogueFile& file, std::string_view name, std::string_view day,
+                std::string_view month, std::string_view year, std::string_view developer,
+                std::string_view memory) {
+    TProductRecord record;
+    record.Name = MakeTextField(name);
+    const std::int32_t day_number = ParseInteger(day);
+    const std::int32_t month_number = ParseInteger(month);
+    const std::int32_t year_number = ParseInteger(year);
+    record.ReleaseDate = MakeReleaseDate(year_number, month_number, day_number);
+    record.Developer = MakeTextField(developer);
+    record.MemoryKB = ParseInteger(memory);
+    // Written after the last whole record of the file as it is now, so that another
+    // program appending to the same catalogue never has its records overwritten.
+    file.AppendRecord(record);
+}
+
+void EndAppending(TCatalogueFile& file) { file.Close(); }
+
+} // namespace catalog

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "catalogue_file.h"
+
+#include <string_view>
+
+namespace catalog {
+
+// The catalogue's file name, resolved against the working folder when it is opened.
+inline constexpr const char* CatalogueFileName = "baza.dat";
+
+// Binds the file to "baza.dat", opens it (creating it when missing) and positions it
+// after the last whole record.
+void BeginAppending(TCatalogueFile& file);
+
+// Turns the six typed texts (UTF-8) into a record and appends it. The first failing
+// conversion, in the order day, month, year, date, memory, raises and nothing is
+// written; a name or developer that cannot be stored raises too.
+void AddProduct(TCatalogueFile& file, std::string_view name, std::string_view day,
+                std::string_view month, std::string_view year, std::string_view developer,
+                std::string_view memory);
+
+// Closes the file.
+void EndAppending(TCatalogueFile& file);
+
+} // namespace catalog

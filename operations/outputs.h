@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace catalog {
+
+// Where the lookup shows what it found; implemented by the products window.
+class TProductView {
+  public:
+    virtual ~TProductView() = default;
+    virtual void ClearFields() = 0;
+    // developer is UTF-8.
+    virtual void ShowProduct(std::uint16_t year, std::uint16_t month, std::uint16_t day,
+                             const std::string& developer, std::int32_t memory_kb) = 0;
+};
+
+// Where the list searches put their lines; implemented by the two list windows.
+class TLineSink {
+  public:
+    virtual ~TLineSink() = default;
+    virtual void Clear() = 0;
+    // line is UTF-8.
+    virtual void AddLine(const std::string& line) = 0;
+    // The year text is not a number (small-programs search only).
+    virtual void ReportInvalidInput() = 0;
+};
+
+} // namespace catalog

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalogue_file.h"
+#include "product_record.h"
+
+#include <span>
+#include <vector>
+#include <string_view>
+
+namespace catalog {
+
+using RecordView = std::span<const std::byte, record_layout::Size>;
+
+// Closes the file when a pass ends by an error; a pass that ends normally closes it
+// itself, so that a failing close is reported.
+class CloseOnError {
+  public:
+    explicit CloseOnError(TCatalogueFile& file) : file_(file) {}
+    ~CloseOnError() {
+        if (file_.IsOpen()) {
+            try {
+                file_.Close();
+            } catch (...) { // closing an open file does not fail; the first error matters
+            }
+        }
+    }
+    CloseOnError(const CloseOnError&) = delete;
+    CloseOnError& operator=(const CloseOnError&) = delete;
+
+  private:
+    TCatalogueFile& file_;
+};
+
+// Hands every record of the open file, from its position to the end, to examine, which
+// returns false to stop the pass. The file is read in large blocks of whole records;
+// the end is wherever a read finds less than a whole record, so records appended
+// while the pass runs are seen and a file that shrinks ends the pass.
+template <typename Examine> void ForEachRecord(TCatalogueFile& file, Examine&& examine) {
+    constexpr std::size_t BlockRecords = 4096;
+    std::vector<std::byte> buffer(BlockRecords * record_layout::Size);
+    for (;;) {
+        const std::size_t count = file.ReadRecords(buffer);
+        if (count == 0)
+            return;
+        for (std::size_t i = 0; i < count; ++i) {
+            const RecordView record(buffer.data() + i * record_layout::Size, record_layout::Size);
+            if (!examine(record))
+                return;
+        }
+    }
+}
+
+} // namespace catalog

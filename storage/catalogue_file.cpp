@@ -1,0 +1,200 @@
+#include "catalogue_file.h"
+
+#include "in_out_error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace catalog {
+namespace {
+
+constexpr std::int64_t RecordSize = record_layout::Size;
+
+// A missing file gives code 2 only when its folder exists; a folder that is missing
+// (or was removed while it was the working folder) gives code 3.
+int CodeForMissing(const std::string& file_name) {
+    const auto slash = file_name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : file_name.substr(0, slash + 1);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_nlink == 0)
+        return io_code::PathNotFound;
+    return io_code::FileNotFound;
+}
+
+// Reads up to size bytes at offset, going on after short reads; stops at the end.
+// Returns the count read, or -1 with errno set.
+ssize_t ReadFully(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(handle, data + done, size - done, offset + done);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+// Holds an exclusive advisory lock on an open file for its lifetime.
+class ExclusiveLock {
+  public:
+    explicit ExclusiveLock(int handle) : handle_(handle) {
+        while (::flock(handle_, LOCK_EX) != 0) {
+            if (errno != EINTR)
+                throw EInOutError(CodeFromErrno(errno));
+        }
+    }
+    ~ExclusiveLock() { ::flock(handle_, LOCK_UN); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+  private:
+    int handle_;
+};
+
+} // namespace
+
+TCatalogueFile::~TCatalogueFile() { ReleaseHandle(); }
+
+void TCatalogueFile::Bind(std::string file_name) {
+    ReleaseHandle();
+    file_name_ = std::move(file_name);
+}
+
+int TCatalogueFile::OpenWith(int flags) noexcept {
+    ReleaseHandle();
+    int handle = -1;
+    do {
+        handle = ::open(file_name_.c_str(), flags | O_CLOEXEC, 0666);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0) {
+        const int error_number = errno;
+        return error_number == ENOENT ? CodeForMissing(file_name_) : CodeFromErrno(error_number);
+    }
+    handle_ = handle;
+    position_ = 0;
+    return 0;
+}
+
+int TCatalogueFile::TryOpenExisting() noexcept { return OpenWith(O_RDWR); }
+
+void TCatalogueFile::OpenExisting() {
+    if (const int code = TryOpenExisting(); code != 0)
+        throw EInOutError(code);
+}
+
+void TCatalogueFile::CreateEmpty() {
+    if (const int code = OpenWith(O_RDWR | O_CREAT | O_TRUNC); code != 0)
+        throw EInOutError(code);
+}
+
+std::int64_t TCatalogueFile::FileSize() const {
+    struct stat info {};
+    if (::fstat(handle_, &info) != 0)
+        throw EInOutError(CodeFromErrno(errno));
+    return info.st_size;
+}
+
+std::int32_t TCatalogueFile::RecordCount() const {
+    RequireOpen();
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(FileSize() / RecordSize, std::numeric_limits<std::int32_t>::max()));
+}
+
+void TCatalogueFile::SeekRecord(std::int64_t record_number) {
+    RequireOpen();
+    if (record_number < 0 || record_number > std::numeric_limits<std::int64_t>::max() / RecordSize)
+        throw EInOutError(CodeFromErrno(EINVAL));
+    position_ = record_number * RecordSize;
+}
+
+bool TCatalogueFile::AtEnd() const {
+    RequireOpen();
+    return position_ / RecordSize >= RecordCount();
+}
+
+TProductRecord TCatalogueFile::ReadRecord() {
+    RequireOpen();
+    RecordBytes bytes{};
+    const ssize_t got = ReadFully(handle_, bytes.data(), bytes.size(), position_);
+    if (got < 0)
+        throw EInOutError(CodeFromErrno(errno));
+    if (static_cast<std::size_t>(got) < bytes.size())
+        throw EInOutError(io_code::ReadBeyondEnd);
+    position_ += RecordSize;
+    return DecodeRecord(bytes);
+}
+
+std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
+    RequireOpen();
+    const std::size_t wanted = buffer.size() / RecordSize * RecordSize;
+    const ssize_t got = ReadFully(handle_, buffer.data(), wanted, position_);
+    if (got < 0)
+        throw EInOutError(CodeFromErrno(errno));
+    const std::size_t records = static_cast<std::size_t>(got) / RecordSize;
+    position_ += static_cast<std::int64_t>(records) * RecordSize;
+    return records;
+}
+
+void TCatalogueFile::WriteRecord(const TProductRecord& record) {
+    if (!IsOpen())
+        throw EInOutError(io_code::AccessDenied);
+    const RecordBytes bytes = EncodeRecord(record);
+    const std::int64_t size_before = FileSize();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put =
+            ::pwrite(handle_, bytes.data() + done, bytes.size() - done, position_ + done);
+        if (put > 0) {
+            done += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        const int code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
+        // Take back the part of a record that made it past the old end, so that the
+        // file is as it was and the position stays on its record boundary.
+        if (done > 0 && position_ + static_cast<std::int64_t>(done) > size_before) {
+            [[maybe_unused]] const int ignored = ::ftruncate(handle_, size_before);
+        }
+        throw EInOutError(code);
+    }
+    position_ += RecordSize;
+}
+
+void TCatalogueFile::AppendRecord(const TProductRecord& record) {
+    if (!IsOpen())
+        throw EInOutError(io_code::AccessDenied);
+    ExclusiveLock lock(handle_);
+    SeekRecord(RecordCount());
+    WriteRecord(record);
+}
+
+void TCatalogueFile::Close() {
+    RequireOpen();
+    ReleaseHandle();
+}
+
+void TCatalogueFile::RequireOpen() const {
+    if (!IsOpen())
+        throw EInOutError(io_code::NotOpen);
+}
+
+void TCatalogueFile::ReleaseHandle() noexcept {
+    if (handle_ >= 0) {
+        ::close(handle_);
+        handle_ = -1;
+    }
+    position_ = 0;
+}
+
+} // namespace catalog

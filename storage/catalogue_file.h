@@ -1,0 +1,61 @@
+#pragma once
+
+#include "product_record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace catalog {
+
+// The catalogue file: a headerless run of 48-byte records, read and appended through
+// one object. Failures raise EInOutError; only TryOpenExisting returns its code.
+class TCatalogueFile {
+  public:
+    TCatalogueFile() = default;
+    ~TCatalogueFile();
+    TCatalogueFile(const TCatalogueFile&) = delete;
+    TCatalogueFile& operator=(const TCatalogueFile&) = delete;
+
+    // Sets the file name and leaves the object closed, releasing any handle it held.
+    void Bind(std::string file_name);
+
+    // Opens the existing file for reading and writing at position 0; 0 or the code.
+    int TryOpenExisting() noexcept;
+    void OpenExisting();
+    // Creates the file (cutting an existing one to zero length), open at position 0.
+    void CreateEmpty();
+
+    // File length divided by 48, rounded down.
+    std::int32_t RecordCount() const;
+    void SeekRecord(std::int64_t record_number);
+    bool AtEnd() const;
+    TProductRecord ReadRecord();
+    void WriteRecord(const TProductRecord& record);
+    void Close();
+
+    bool IsOpen() const noexcept { return handle_ >= 0; }
+    const std::string& FileName() const noexcept { return file_name_; }
+
+    // Reads as many whole records as fit in buffer from the position on and advances
+    // past them. Returns how many were read; 0 once fewer than 48 bytes are left.
+    std::size_t ReadRecords(std::span<std::byte> buffer);
+
+    // Writes the record after the last whole record of the file as it is now, holding
+    // an advisory lock for the seek and the write, so that several programs appending
+    // to one catalogue never overwrite each other's records.
+    void AppendRecord(const TProductRecord& record);
+
+  private:
+    int OpenWith(int flags) noexcept;
+    void RequireOpen() const;
+    void ReleaseHandle() noexcept;
+    std::int64_t FileSize() const;
+
+    std::string file_name_;
+    int handle_ = -1;
+    std::int64_t position_ = 0;
+};
+
+} // namespace catalog

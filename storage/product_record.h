@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace catalog {
+
+// A text field of a record: at most 15 single-byte characters (Windows-1251),
+// compared byte for byte.
+struct TShortText {
+    static constexpr std::size_t Capacity = 15;
+
+    std::uint8_t Length = 0;
+    std::array<char, Capacity> Chars{};
+
+    // Makes a field of the first 15 bytes of bytes.
+    static TShortText FromBytes(std::string_view bytes);
+
+    std::string_view View() const { return {Chars.data(), Length}; }
+
+    friend bool operator==(const TShortText& a, const TShortText& b) { return a.View() == b.View(); }
+};
+
+// One product of the catalogue, as stored in a 48-byte record.
+struct TProductRecord {
+    TShortText Name;
+    double ReleaseDate = 0; // whole days from 30 December 1899
+    TShortText Developer;
+    std::int32_t MemoryKB = 0;
+
+    friend bool operator==(const TProductRecord&, const TProductRecord&) = default;
+};
+
+// The 48-byte layout of a record in the file; all numbers little-endian.
+namespace record_layout {
+inline constexpr std::size_t Size = 48;
+inline constexpr std::size_t NameOffset = 0;
+inline constexpr std::size_t ReleaseDateOffset = 16;
+inline constexpr std::size_t DeveloperOffset = 24;
+inline constexpr std::size_t MemoryKBOffset = 40;
+inline constexpr std::size_t PaddingOffset = 44;
+} // namespace record_layout
+
+using RecordBytes = std::array<std::byte, record_layout::Size>;
+
+// Writes the record's layout; the bytes that carry no meaning are zeros.
+RecordBytes EncodeRecord(const TProductRecord& record);
+
+// Reads any 48 bytes as a record. A count byte above 15 reads as 15 characters.
+TProductRecord DecodeRecord(std::span<const std::byte, record_layout::Size> bytes);
+
+// Just the fields a search compares, read straight from the bytes.
+std::string_view NameBytes(std::span<const std::byte, record_layout::Size> bytes);
+std::string_view DeveloperBytes(std::span<const std::byte, record_layout::Size> bytes);
+double ReleaseDateOf(std::span<const std::byte, record_layout::Size> bytes);
+std::int32_t MemoryKBOf(std::span<const std::byte, record_layout::Size> bytes);
+
+} // namespace catalog
