@@ -75,6 +75,8 @@ std::int32_t ParseInteger(std::string_view text) {
     return value;
 }
 
-std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
+std::string FormatInteger(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace catalog

@@ -12,7 +12,9 @@ namespace {
 constexpr const char* CodePage = "CP1251";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 class Converter {
   public:
@@ -92,7 +94,8 @@ TShortText MakeTextField(std::string_view text) {
     const std::string cut = CutToField(text);
     const auto encoded = EncodeWindows1251(cut);
     if (!encoded)
-        throw EConvertError("'" + std::string(text) + "' contains characters that cannot be stored");
+        throw EConvertError("'" + std::string(text) +
+                            "' contains characters that cannot be stored");
     return TShortText::FromBytes(*encoded);
 }
 

@@ -25,6 +25,8 @@ std::string DecodeWindows1251(std::string_view bytes);
 TShortText MakeTextField(std::string_view text);
 
 // A stored field as text.
-inline std::string FieldText(const TShortText& field) { return DecodeWindows1251(field.View()); }
+inline std::string FieldText(const TShortText& field) {
+    return DecodeWindows1251(field.View());
+}
 
 } // namespace catalog

@@ -35,6 +35,8 @@ void AddProduct(TCatalogueFile& file, std::string_view name, std::string_view da
     file.AppendRecord(record);
 }
 
-void EndAppending(TCatalogueFile& file) { file.Close(); }
+void EndAppending(TCatalogueFile& file) {
+    file.Close();
+}
 
 } // namespace catalog

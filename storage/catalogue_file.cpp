@@ -63,7 +63,9 @@ class ExclusiveLock {
 
 } // namespace
 
-TCatalogueFile::~TCatalogueFile() { ReleaseHandle(); }
+TCatalogueFile::~TCatalogueFile() {
+    ReleaseHandle();
+}
 
 void TCatalogueFile::Bind(std::string file_name) {
     ReleaseHandle();
@@ -85,7 +87,9 @@ int TCatalogueFile::OpenWith(int flags) noexcept {
     return 0;
 }
 
-int TCatalogueFile::TryOpenExisting() noexcept { return OpenWith(O_RDWR); }
+int TCatalogueFile::TryOpenExisting() noexcept {
+    return OpenWith(O_RDWR);
+}
 
 void TCatalogueFile::OpenExisting() {
     if (const int code = TryOpenExisting(); code != 0)

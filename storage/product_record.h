@@ -21,7 +21,9 @@ struct TShortText {
 
     std::string_view View() const { return {Chars.data(), Length}; }
 
-    friend bool operator==(const TShortText& a, const TShortText& b) { return a.View() == b.View(); }
+    friend bool operator==(const TShortText& a, const TShortText& b) {
+        return a.View() == b.View();
+    }
 };
 
 // One product of the catalogue, as stored in a 48-byte record.

@@ -1,0 +1,59 @@
+#include "convert_error.h"
+#include "text_field.h"
+
+#include <gtest/gtest.h>
+
+namespace catalog {
+namespace {
+
+TEST(CutToFieldTest, KeepsTheFirstFifteenCharacters) {
+    EXPECT_EQ(CutToField(""), "");
+    EXPECT_EQ(CutToField("Editor"), "Editor");
+    EXPECT_EQ(CutToField("ABCDEFGHIJKLMNO"), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(CutToField("ABCDEFGHIJKLMNOPQRST"), "ABCDEFGHIJKLMNO");
+}
+
+TEST(CutToFieldTest, CountsCharactersNotBytes) {
+    // Twenty Cyrillic letters, two bytes each in UTF-8.
+    EXPECT_EQ(CutToField("АБВГДЕЖЗИЙКЛМНОПРСТУ"), "АБВГДЕЖЗИЙКЛМНО");
+}
+
+TEST(Windows1251Test, CyrillicRoundTrips) {
+    const auto encoded = EncodeWindows1251("Ёж ёж Яя №");
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(*encoded, "\xA8\xE6 \xB8\xE6 \xDF\xFF \xB9");
+    EXPECT_EQ(DecodeWindows1251(*encoded), "Ёж ёж Яя №");
+}
+
+TEST(Windows1251Test, CharactersOutsideTheCodePageCannotBeEncoded) {
+    EXPECT_FALSE(EncodeWindows1251("日本"));
+    EXPECT_FALSE(EncodeWindows1251("a\xFF")); // not UTF-8 at all
+}
+
+TEST(Windows1251Test, EveryByteDecodesAndTheUndefinedOneIsAReplacementCharacter) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    const std::string text = DecodeWindows1251(all);
+    EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_EQ(DecodeWindows1251("\x98"), "\xEF\xBF\xBD");
+    EXPECT_EQ(DecodeWindows1251("\xC0"), "А");
+}
+
+TEST(MakeTextFieldTest, CutsAndEncodes) {
+    const TShortText field = MakeTextField("Разработчик программ");
+    EXPECT_EQ(field.Length, 15);
+    EXPECT_EQ(FieldText(field), "Разработчик про");
+}
+
+TEST(MakeTextFieldTest, RefusesATextThatCannotBeStored) {
+    try {
+        MakeTextField("Soft™日本");
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'Soft™日本' contains characters that cannot be stored");
+    }
+}
+
+} // namespace
+} // namespace catalog

@@ -1,0 +1,253 @@
+#include "catalogue_file.h"
+#include "in_out_error.h"
+#include "temp_folder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace catalog {
+namespace {
+
+using testing::ReadAllBytes;
+using testing::TempWorkingFolder;
+using testing::WriteAllBytes;
+
+TProductRecord Record(std::string_view name, std::int32_t memory = 0) {
+    TProductRecord record;
+    record.Name = TShortText::FromBytes(name);
+    record.ReleaseDate = 36526;
+    record.Developer = TShortText::FromBytes("Dev");
+    record.MemoryKB = memory;
+    return record;
+}
+
+std::vector<unsigned char> EncodedBytes(const TProductRecord& record) {
+    const RecordBytes bytes = EncodeRecord(record);
+    std::vector<unsigned char> out(48);
+    std::memcpy(out.data(), bytes.data(), 48);
+    return out;
+}
+
+int CodeOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const EInOutError& error) {
+        return error.Code();
+    }
+    return 0;
+}
+
+std::size_t OpenDescriptorCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+class CatalogueFileTest : public ::testing::Test {
+  protected:
+    TempWorkingFolder folder_;
+    TCatalogueFile file_;
+};
+
+TEST_F(CatalogueFileTest, MissingFileGivesCodeTwoAndStaysClosed) {
+    file_.Bind("baza.dat");
+    EXPECT_EQ(file_.TryOpenExisting(), 2);
+    EXPECT_FALSE(file_.IsOpen());
+    try {
+        file_.OpenExisting();
+        FAIL() << "no error raised";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.Code(), 2);
+        EXPECT_STREQ(error.what(), "File not found");
+    }
+    EXPECT_FALSE(file_.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists("baza.dat"));
+}
+
+TEST_F(CatalogueFileTest, MissingFolderGivesCodeThree) {
+    file_.Bind("no-such-folder/baza.dat");
+    EXPECT_EQ(file_.TryOpenExisting(), 3);
+    EXPECT_EQ(CodeOf([&] { file_.CreateEmpty(); }), 3);
+    EXPECT_FALSE(file_.IsOpen());
+}
+
+TEST_F(CatalogueFileTest, FolderInPlaceOfTheFileGivesCodeFive) {
+    std::filesystem::create_directory("baza.dat");
+    file_.Bind("baza.dat");
+    EXPECT_EQ(file_.TryOpenExisting(), 5);
+    EXPECT_EQ(CodeOf([&] { file_.CreateEmpty(); }), 5);
+}
+
+TEST_F(CatalogueFileTest, EmptyFileIsAtEndAtOnce) {
+    WriteAllBytes("baza.dat", {});
+    file_.Bind("baza.dat");
+    file_.OpenExisting();
+    EXPECT_EQ(file_.RecordCount(), 0);
+    EXPECT_TRUE(file_.AtEnd());
+}
+
+TEST_F(CatalogueFileTest, StrayBytesAfterTheLastRecordAreNeitherCountedNorRead) {
+    auto bytes = EncodedBytes(Record("one"));
+    const auto second = EncodedBytes(Record("two"));
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    bytes.insert(bytes.end(), 4, 0xAB); // 100 bytes in all
+    WriteAllBytes("baza.dat", bytes);
+
+    file_.Bind("baza.dat");
+    file_.OpenExisting();
+    EXPECT_EQ(file_.RecordCount(), 2);
+    EXPECT_EQ(file_.ReadRecord().Name.View(), "one");
+    EXPECT_FALSE(file_.AtEnd());
+    EXPECT_EQ(file_.ReadRecord().Name.View(), "two");
+    EXPECT_TRUE(file_.AtEnd());
+
+    file_.SeekRecord(2);
+    file_.WriteRecord(Record("three"));
+    file_.Close();
+
+    const auto after = ReadAllBytes("baza.dat");
+    ASSERT_EQ(after.size(), 144u);
+    EXPECT_EQ(std::vector<unsigned char>(after.begin() + 96, after.end()),
+              EncodedBytes(Record("three")));
+}
+
+TEST_F(CatalogueFileTest, ReadingPastTheEndGivesCodeHundredAndKeepsThePosition) {
+    WriteAllBytes("baza.dat", std::vector<unsigned char>(60, 0));
+    file_.Bind("baza.dat");
+    file_.OpenExisting();
+    file_.SeekRecord(1);
+    EXPECT_EQ(CodeOf([&] { file_.ReadRecord(); }), 100);
+    EXPECT_TRUE(file_.IsOpen());
+    file_.SeekRecord(0);
+    EXPECT_NO_THROW(file_.ReadRecord());
+}
+
+TEST_F(CatalogueFileTest, ClosedObjectGivesCode103ButWritingGivesFive) {
+    file_.Bind("baza.dat");
+    EXPECT_EQ(CodeOf([&] { file_.RecordCount(); }), 103);
+    EXPECT_EQ(CodeOf([&] { file_.SeekRecord(0); }), 103);
+    EXPECT_EQ(CodeOf([&] { file_.AtEnd(); }), 103);
+    EXPECT_EQ(CodeOf([&] { file_.ReadRecord(); }), 103);
+    EXPECT_EQ(CodeOf([&] { file_.Close(); }), 103);
+    std::byte buffer[48];
+    EXPECT_EQ(CodeOf([&] { file_.ReadRecords(buffer); }), 103);
+    EXPECT_EQ(CodeOf([&] { file_.WriteRecord(Record("x")); }), 5);
+    EXPECT_EQ(CodeOf([&] { file_.AppendRecord(Record("x")); }), 5);
+    EXPECT_FALSE(std::filesystem::exists("baza.dat"));
+}
+
+TEST_F(CatalogueFileTest, CloseTwiceFailsTheSecondTime) {
+    file_.Bind("baza.dat");
+    file_.CreateEmpty();
+    EXPECT_NO_THROW(file_.Close());
+    EXPECT_EQ(CodeOf([&] { file_.Close(); }), 103);
+}
+
+TEST_F(CatalogueFileTest, CreateEmptyCutsAnExistingFile) {
+    WriteAllBytes("baza.dat", EncodedBytes(Record("old")));
+    file_.Bind("baza.dat");
+    file_.CreateEmpty();
+    EXPECT_EQ(file_.RecordCount(), 0);
+    EXPECT_EQ(std::filesystem::file_size("baza.dat"), 0u);
+}
+
+TEST_F(CatalogueFileTest, WrittenRecordIsInTheFileBeforeClosing) {
+    file_.Bind("baza.dat");
+    file_.CreateEmpty();
+    file_.WriteRecord(Record("kept"));
+    EXPECT_EQ(ReadAllBytes("baza.dat"), EncodedBytes(Record("kept")));
+}
+
+TEST_F(CatalogueFileTest, BindAndReopeningReleaseTheHeldHandle) {
+    file_.Bind("baza.dat");
+    file_.CreateEmpty();
+    const std::size_t open_now = OpenDescriptorCount();
+    for (int i = 0; i < 50; ++i) {
+        file_.Bind("baza.dat");
+        file_.OpenExisting();
+        file_.OpenExisting();
+    }
+    EXPECT_EQ(OpenDescriptorCount(), open_now);
+    file_.Bind("baza.dat");
+    EXPECT_FALSE(file_.IsOpen());
+    EXPECT_EQ(OpenDescriptorCount(), open_now - 1);
+}
+
+TEST_F(CatalogueFileTest, ReadRecordsReadsWholeRecordsAndSeesLaterAppends) {
+    auto bytes = EncodedBytes(Record("a"));
+    bytes.push_back(0x11); // stray byte
+    WriteAllBytes("baza.dat", bytes);
+    file_.Bind("baza.dat");
+    file_.OpenExisting();
+
+    std::vector<std::byte> buffer(48 * 8);
+    EXPECT_EQ(file_.ReadRecords(buffer), 1u);
+    EXPECT_EQ(file_.ReadRecords(buffer), 0u);
+
+    TCatalogueFile writer;
+    writer.Bind("baza.dat");
+    writer.OpenExisting();
+    writer.AppendRecord(Record("b"));
+    EXPECT_EQ(file_.ReadRecords(buffer), 1u);
+    EXPECT_EQ(DecodeRecord(std::span<const std::byte, 48>(buffer.data(), 48)).Name.View(), "b");
+}
+
+TEST_F(CatalogueFileTest, AppendRecordWritesAfterTheLastWholeRecordWhereverThePositionIs) {
+    std::vector<unsigned char> bytes = EncodedBytes(Record("first"));
+    bytes.insert(bytes.end(), 10, 0xEE);
+    WriteAllBytes("baza.dat", bytes);
+    file_.Bind("baza.dat");
+    file_.OpenExisting(); // position 0, over the first record
+    file_.AppendRecord(Record("second"));
+    file_.AppendRecord(Record("third"));
+
+    const auto after = ReadAllBytes("baza.dat");
+    ASSERT_EQ(after.size(), 144u);
+    EXPECT_EQ(std::vector<unsigned char>(after.begin(), after.begin() + 48),
+              EncodedBytes(Record("first")));
+    EXPECT_EQ(std::vector<unsigned char>(after.begin() + 48, after.begin() + 96),
+              EncodedBytes(Record("second")));
+}
+
+struct MessageCase {
+    int code;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const MessageCase& c) {
+    return out << "code " << c.code;
+}
+
+class InOutMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(InOutMessageTest, MessageIsChosenByCode) {
+    EXPECT_EQ(InOutErrorMessage(GetParam().code), GetParam().message);
+    EXPECT_STREQ(EInOutError(GetParam().code).what(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, InOutMessageTest,
+    ::testing::Values(MessageCase{2, "File not found"}, MessageCase{3, "Invalid filename"},
+                      MessageCase{4, "Too many open files"}, MessageCase{5, "File access denied"},
+                      MessageCase{100, "Read beyond end of file"}, MessageCase{101, "Disk full"},
+                      MessageCase{103, "I/O error 103"}, MessageCase{32, "I/O error 32"},
+                      MessageCase{1005, "I/O error 1005"}));
+
+TEST(CodeFromErrnoTest, SystemErrorsBecomeTheirCodes) {
+    const std::vector<std::pair<int, int>> cases{{ENOENT, 2},       {ENOTDIR, 3},
+                                                 {ENAMETOOLONG, 3}, {ELOOP, 3},
+                                                 {EMFILE, 4},       {ENFILE, 4},
+                                                 {EACCES, 5},       {EPERM, 5},
+                                                 {EROFS, 5},        {EISDIR, 5},
+                                                 {ENOSPC, 101},     {EDQUOT, 101},
+                                                 {EIO, 1000 + EIO}, {EINVAL, 1000 + EINVAL}};
+    for (const auto& [error_number, code] : cases)
+        EXPECT_EQ(CodeFromErrno(error_number), code) << "errno " << error_number;
+}
+
+} // namespace
+} // namespace catalog

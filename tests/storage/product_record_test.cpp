@@ -1,0 +1,84 @@
+#include "product_record.h"
+
+#include <bit>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace catalog {
+namespace {
+
+std::byte B(int value) {
+    return static_cast<std::byte>(value);
+}
+
+TProductRecord SampleRecord() {
+    TProductRecord record;
+    record.Name = TShortText::FromBytes("Editor");
+    record.ReleaseDate = 38518; // 15 June 2005
+    record.Developer = TShortText::FromBytes("Soft");
+    record.MemoryKB = -2;
+    return record;
+}
+
+TEST(ProductRecordLayout, FieldsSitAtTheirOffsetsLittleEndian) {
+    const RecordBytes bytes = EncodeRecord(SampleRecord());
+    ASSERT_EQ(bytes.size(), 48u);
+
+    EXPECT_EQ(bytes[0], B(6));
+    EXPECT_EQ(std::memcmp(bytes.data() + 1, "Editor", 6), 0);
+
+    const auto date_bits = std::bit_cast<std::uint64_t>(38518.0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(bytes[16 + i], B(static_cast<int>((date_bits >> (8 * i)) & 0xFF))) << i;
+
+    EXPECT_EQ(bytes[24], B(4));
+    EXPECT_EQ(std::memcmp(bytes.data() + 25, "Soft", 4), 0);
+
+    for (int i = 40; i < 44; ++i) // -2 as 32-bit two's complement
+        EXPECT_EQ(bytes[i], B(i == 40 ? 0xFE : 0xFF));
+}
+
+TEST(ProductRecordLayout, BytesWithoutMeaningAreZero) {
+    const RecordBytes bytes = EncodeRecord(SampleRecord());
+    for (int i = 7; i < 16; ++i)
+        EXPECT_EQ(bytes[i], B(0)) << i;
+    for (int i = 29; i < 40; ++i)
+        EXPECT_EQ(bytes[i], B(0)) << i;
+    for (int i = 44; i < 48; ++i)
+        EXPECT_EQ(bytes[i], B(0)) << i;
+}
+
+TEST(ProductRecordLayout, FifteenCharacterAndEmptyTexts) {
+    TProductRecord record;
+    record.Name = TShortText::FromBytes("ABCDEFGHIJKLMNO");
+    const RecordBytes bytes = EncodeRecord(record);
+    EXPECT_EQ(bytes[0], B(15));
+    EXPECT_EQ(std::memcmp(bytes.data() + 1, "ABCDEFGHIJKLMNO", 15), 0);
+    EXPECT_EQ(bytes[24], B(0));
+}
+
+TEST(ProductRecordLayout, DecodeReadsBackWhatWasEncoded) {
+    const TProductRecord record = SampleRecord();
+    EXPECT_EQ(DecodeRecord(EncodeRecord(record)), record);
+}
+
+TEST(ProductRecordLayout, CountAboveFifteenReadsAsFifteen) {
+    RecordBytes bytes{};
+    bytes[0] = B(200);
+    bytes[24] = B(16);
+    for (int i = 1; i < 24; ++i)
+        bytes[i] = B('a' + i);
+    const TProductRecord record = DecodeRecord(bytes);
+    EXPECT_EQ(record.Name.Length, 15);
+    EXPECT_EQ(record.Name.View(), "bcdefghijklmnop");
+    EXPECT_EQ(record.Developer.Length, 15);
+    EXPECT_EQ(NameBytes(bytes).size(), 15u);
+}
+
+TEST(ProductRecordLayout, FromBytesKeepsTheFirstFifteen) {
+    EXPECT_EQ(TShortText::FromBytes("0123456789ABCDEFGHIJ").View(), "0123456789ABCDE");
+    EXPECT_EQ(TShortText::FromBytes("").Length, 0);
+}
+
+} // namespace
+} // namespace catalog
