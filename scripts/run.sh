@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it in the folder it was
+# called from, where it keeps (or will create) its catalogue, baza.dat.
+set -euo pipefail
+here=$(pwd)
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)" --target catalog
+
+program="$(pwd)/build/windows/catalog"
+cd "$here"
+exec "$program"
