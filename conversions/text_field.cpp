@@ -26,7 +26,10 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool Valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    // iconv_open reports failure as (iconv_t)-1.
+    bool Valid() const {
+        return handle_ != reinterpret_cast<iconv_t>(-1);
+    } // NOLINT(performance-no-int-to-ptr)
 
     // The whole input converted, or nothing if any of it cannot be.
     std::optional<std::string> Convert(std::string_view input) {

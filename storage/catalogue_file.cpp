@@ -31,7 +31,8 @@ int CodeForMissing(const std::string& file_name) {
 ssize_t ReadFully(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::pread(handle, data + done, size - done, offset + done);
+        const ssize_t got =
+            ::pread(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -156,8 +157,8 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
     const std::int64_t size_before = FileSize();
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(handle_, bytes.data() + done, bytes.size() - done, position_ + done);
+        const ssize_t put = ::pwrite(handle_, bytes.data() + done, bytes.size() - done,
+                                     position_ + static_cast<std::int64_t>(done));
         if (put > 0) {
             done += static_cast<std::size_t>(put);
             continue;
