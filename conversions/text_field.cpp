@@ -27,9 +27,8 @@ class Converter {
     Converter& operator=(const Converter&) = delete;
 
     // iconv_open reports failure as (iconv_t)-1.
-    bool Valid() const {
-        return handle_ != reinterpret_cast<iconv_t>(-1);
-    } // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    bool Valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
     // The whole input converted, or nothing if any of it cannot be.
     std::optional<std::string> Convert(std::string_view input) {
