@@ -8,6 +8,7 @@
 #include "text_field.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace catalog {
@@ -33,21 +34,29 @@ void RunSearch(TCatalogueFile& file, ClearOutput&& clear_output, Examine&& exami
     file.Close();
 }
 
-// Whether a release date falls in a year, deciding as SplitReleaseDate would.
+// Whether a release date falls in a year, deciding as SplitReleaseDate would. A valid
+// year becomes two bounds on the stored number, so that the test is two comparisons.
 class YearTest {
+    static constexpr double Infinity = std::numeric_limits<double>::infinity();
+
   public:
     explicit YearTest(std::int32_t year) : year_(year) {
+        double first_day = 0;
+        double last_day = 0;
         // Only years 1 to 9999 are ever split from a date (MakeReleaseDate would also
         // take 65537 as year 1, which must not match here).
-        valid_year_ = year >= 1 && year <= 9999 && TryMakeReleaseDate(year, 1, 1, first_day_) &&
-                      TryMakeReleaseDate(year, 12, 31, last_day_);
+        valid_year_ = year >= 1 && year <= 9999 && TryMakeReleaseDate(year, 1, 1, first_day) &&
+                      TryMakeReleaseDate(year, 12, 31, last_day);
+        // A date's day is its number truncated toward zero, so a day of at least
+        // first_day means a number of at least first_day when that is positive, and
+        // above first_day - 1 otherwise; likewise at the other end.
+        above_ = first_day > 0 ? std::nextafter(first_day, -Infinity) : first_day - 1;
+        below_ = last_day >= 0 ? last_day + 1 : std::nextafter(last_day, Infinity);
     }
 
     bool Matches(double release_date) const {
-        if (valid_year_) {
-            const double day = std::trunc(release_date); // NaN fails both comparisons
-            return day >= first_day_ && day <= last_day_;
-        }
+        if (valid_year_) // NaN fails both comparisons
+            return (release_date > above_) & (release_date < below_);
         // Year 0 is what an unreadable date splits into; no other year is ever split.
         return year_ == 0 && SplitReleaseDate(release_date).Year == 0;
     }
@@ -55,8 +64,8 @@ class YearTest {
   private:
     std::int32_t year_;
     bool valid_year_ = false;
-    double first_day_ = 0;
-    double last_day_ = 0;
+    double above_ = 0;
+    double below_ = 0;
 };
 
 double MakeDateFromTexts(std::string_view day, std::string_view month, std::string_view year) {
@@ -73,10 +82,11 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
     RunSearch(
         file, [&] { view.ClearFields(); },
         [&](RecordView record) {
-            if (wanted && NameBytes(record) == *wanted) {
-                const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
+            if (wanted && pass_fields::Name(record) == *wanted) {
+                const TDateParts date = SplitReleaseDate(pass_fields::ReleaseDate(record));
                 view.ShowProduct(date.Year, date.Month, date.Day,
-                                 DecodeWindows1251(DeveloperBytes(record)), MemoryKBOf(record));
+                                 DecodeWindows1251(pass_fields::Developer(record)),
+                                 pass_fields::MemoryKB(record));
             }
             return true;
         });
@@ -97,7 +107,10 @@ void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineS
                 }
                 year_test.emplace(year_number);
             }
-            if (MemoryKBOf(record) < 64 && year_test->Matches(ReleaseDateOf(record)))
+            // One branch for both tests: which records pass the memory test alone is
+            // too random for the processor to guess.
+            if ((pass_fields::MemoryKB(record) < 64) &
+                year_test->Matches(pass_fields::ReleaseDate(record)))
                 sink.AddLine(FormatResultLine(DecodeRecord(record)));
             return true;
         });
@@ -113,9 +126,9 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
     RunSearch(
         file, [&] { sink.Clear(); },
         [&](RecordView record) {
-            if (!wanted || DeveloperBytes(record) != *wanted)
+            if (!wanted || pass_fields::Developer(record) != *wanted)
                 return true;
-            const double release_date = ReleaseDateOf(record);
+            const double release_date = pass_fields::ReleaseDate(record);
             if (!end_date)
                 end_date = MakeDateFromTexts(period.EndDay, period.EndMonth, period.EndYear);
             if (release_date > *end_date)

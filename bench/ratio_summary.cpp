@@ -1,0 +1,55 @@
+#include "ratio_summary.h"
+
+#include <iomanip>
+
+namespace catalog::bench {
+namespace {
+
+double CounterOf(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+    const auto found = run.counters.find(name);
+    return found == run.counters.end() ? 0.0 : found->second.value;
+}
+
+} // namespace
+
+void TRatioSummary::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        const bool repeated = run.repetitions > 1;
+        const bool wanted =
+            repeated ? run.run_type == Run::RT_Aggregate && run.aggregate_name == "median"
+                     : run.run_type == Run::RT_Iteration;
+        if (!wanted || run.error_occurred)
+            continue;
+        const double to_milliseconds = benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                                       benchmark::GetTimeUnitMultiplier(run.time_unit);
+        rows_.push_back({run.run_name.function_name, run.run_name.args,
+                         run.GetAdjustedRealTime() * to_milliseconds,
+                         CounterOf(run, BaselineCounter), CounterOf(run, RatioCounter)});
+    }
+}
+
+void TRatioSummary::PrintTable(std::ostream& out) const {
+    if (rows_.empty())
+        return;
+    const auto old_flags = out.flags();
+    const auto old_precision = out.precision();
+    out << std::fixed << '\n'
+        << std::left << std::setw(24) << "Search" << std::right << std::setw(10) << "Records"
+        << std::setw(12) << "Time, ms" << std::setw(12) << "Read, ms" << std::setw(8) << "Ratio"
+        << '\n';
+    for (const TRow& row : rows_) {
+        out << std::left << std::setw(24) << row.Search << std::right << std::setw(10)
+            << row.Records << std::setprecision(3) << std::setw(12) << row.Milliseconds;
+        if (row.BaselineMilliseconds > 0)
+            out << std::setw(12) << row.BaselineMilliseconds << std::setprecision(2) << std::setw(8)
+                << row.Ratio;
+        out << '\n';
+    }
+    out << "Read: the same file read in large blocks during the same iterations (warm cache).\n"
+           "Ratio: search time / read time.\n";
+    out.flags(old_flags);
+    out.precision(old_precision);
+}
+
+} // namespace catalog::bench

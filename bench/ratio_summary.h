@@ -1,0 +1,36 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace catalog::bench {
+
+// Names of the counters the search benchmarks set.
+inline constexpr const char* BaselineCounter = "read_ms";
+inline constexpr const char* RatioCounter = "x_read";
+
+// The console report, followed by a table of each search's time and its ratio to the
+// sequential read of the same file timed in the same iterations. With repetitions the
+// table takes the medians.
+class TRatioSummary : public benchmark::ConsoleReporter {
+  public:
+    TRatioSummary() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void PrintTable(std::ostream& out) const;
+
+  private:
+    struct TRow {
+        std::string Search;
+        std::string Records;
+        double Milliseconds = 0;
+        double BaselineMilliseconds = 0; // 0 for the sequential read itself
+        double Ratio = 0;
+    };
+    std::vector<TRow> rows_;
+};
+
+} // namespace catalog::bench
