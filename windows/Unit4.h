@@ -1,0 +1,33 @@
+#pragma once
+
+#include "form_window.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace catalog {
+
+class TListBox;
+
+// The small-programs window, "<64K": lists the programs of a year that need less than
+// 64 KB.
+class TForm4 : public TFormWindow {
+    Q_OBJECT
+
+  public:
+    TForm4();
+
+    void Button1Click(); // "Выход"
+    void Button2Click(); // "Поиск"
+
+  private:
+    // The year text is not a number.
+    void ReportInvalidInput();
+
+    QPushButton* Button1;
+    TListBox* ListBox2;
+    QPushButton* Button2;
+    QLineEdit* Edit1;
+};
+
+} // namespace catalog

@@ -1,0 +1,79 @@
+#include "controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace catalog {
+namespace {
+
+// Refuses edits that would make the text longer than the limit. Unlike the box's
+// maximum length, which also cuts texts set by the program, a validator binds only
+// what the user types.
+class TTypingLimit : public QValidator {
+  public:
+    TTypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+    State validate(QString& text, int& /*position*/) const override {
+        return text.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+  private:
+    int limit_;
+};
+
+} // namespace
+
+QPushButton* AddButton(QWidget* window, const QString& name, QRect geometry,
+                       const QString& caption) {
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* AddLabel(QWidget* window, const QString& name, QPoint position, const QString& text) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget* window, const QString& name, QRect geometry, const QString& text,
+                   int typing_limit, const QString& accessible_name) {
+    auto* edit = new QLineEdit(text, window);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    edit->setAccessibleName(accessible_name);
+    if (typing_limit != NoTypingLimit)
+        edit->setMaxLength(typing_limit);
+    ShowText(edit, text);
+    return edit;
+}
+
+QLineEdit* AddResultEdit(QWidget* window, const QString& name, QRect geometry, const QString& text,
+                         int typing_limit, const QString& accessible_name) {
+    QLineEdit* edit = AddEdit(window, name, geometry, text, NoTypingLimit, accessible_name);
+    if (typing_limit != NoTypingLimit)
+        edit->setValidator(new TTypingLimit(typing_limit, edit));
+    edit->setEnabled(false);
+    return edit;
+}
+
+void ShowText(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+} // namespace catalog

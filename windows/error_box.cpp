@@ -1,0 +1,36 @@
+#include "error_box.h"
+
+#include "application_title.h"
+#include "message_boxes.h"
+
+namespace catalog {
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void ShowErrorBox(QWidget* owner, const QString& message) {
+    ShowMessageBox(owner, TMessageBox{.Text = ErrorBoxText(message),
+                                      .Caption = ApplicationTitle(),
+                                      .Icon = QMessageBox::Critical,
+                                      .Buttons = QMessageBox::Ok});
+}
+
+void ShowErrorBoxForCurrentException(QWidget* owner) noexcept {
+    // Showing the box may itself fail (out of memory); nothing is left to report to
+    // then, and the event loop must still not see an exception.
+    try {
+        try {
+            throw;
+        } catch (const std::exception& error) {
+            ShowErrorBox(owner, QString::fromUtf8(error.what()));
+        } catch (...) {
+            ShowErrorBox(owner, QString());
+        }
+    } catch (...) {
+    }
+}
+
+} // namespace catalog

@@ -1,0 +1,98 @@
+#include "form_window.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace catalog {
+
+QFont SharedWindowFont() {
+    if (QFontDatabase::hasFamily(u"MS Sans Serif"_s))
+        return QFont(u"MS Sans Serif"_s, 8);
+    QFont font(u"DejaVu Sans Condensed"_s);
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+TFormWindow::TFormWindow(const QString& object_name, const QString& caption)
+    : QWidget(nullptr, Qt::Window) {
+    setObjectName(object_name);
+    setWindowTitle(caption);
+    setFont(SharedWindowFont());
+    // The button face behind every control, as on the desktop the layouts come from.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+void TFormWindow::SetFixedClientSize(QSize size) {
+    outer_size_.reset();
+    setFixedSize(size);
+}
+
+void TFormWindow::SetOuterSize(QSize size) {
+    outer_size_ = size;
+    fitted_frame_ = TypicalFrameSize;
+    resize(size - TypicalFrameSize);
+}
+
+QSize TFormWindow::OuterSize() const {
+    return outer_size_ ? *outer_size_ : size() + TypicalFrameSize;
+}
+
+void TFormWindow::ShowWindow() {
+    if (!placed_) {
+        CentreOnDesktop();
+        placed_ = true;
+    }
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    FitClientToOuterSize();
+}
+
+bool TFormWindow::event(QEvent* event) {
+    // A window manager reports the frame only after the window is mapped, usually
+    // followed by a move; the client area is then made to fit the outer size.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        FitClientToOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+QSize TFormWindow::ReportedFrameSize() const {
+    return frameGeometry().size() - geometry().size();
+}
+
+void TFormWindow::FitClientToOuterSize() {
+    if (!outer_size_ || !isVisible())
+        return;
+    const QSize frame = ReportedFrameSize();
+    // Without a reported frame the typical one stays assumed. A frame fitted once is
+    // not fitted again, so a size the user chose afterwards is kept.
+    if (frame.isEmpty() || frame == fitted_frame_)
+        return;
+    fitted_frame_ = frame;
+    resize(*outer_size_ - frame);
+}
+
+void TFormWindow::CentreOnDesktop() {
+    const QScreen* desktop = screen();
+    if (desktop == nullptr)
+        return;
+    const QSize outer = OuterSize();
+    const QPoint centre = desktop->availableGeometry().center();
+    move(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
+}
+
+} // namespace catalog

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QWidget>
+#include <optional>
+
+namespace catalog {
+
+// The frame assumed around a window's client area where the platform reports none
+// (no window manager, or the offscreen platform without margins): the borders and
+// caption of a sizeable window on the desktop the layouts were made for.
+inline constexpr QSize TypicalFrameSize{8, 27};
+
+// The font the five windows share: "MS Sans Serif" 8 pt where the machine has it,
+// otherwise DejaVu Sans Condensed at 11 pixels, whose text widths match the layouts.
+QFont SharedWindowFont();
+
+// What the five windows have in common: caption, font, fixed positions, sizes,
+// centring on the desktop, and showing as an ordinary modeless window. Closing a
+// window hides it; it is never destroyed before the program ends.
+class TFormWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Makes the window visible and brings it to the front (it just comes to the front
+    // when already visible).
+    void ShowWindow();
+
+    // The size the layout gives the window including its frame.
+    QSize OuterSize() const;
+
+  protected:
+    explicit TFormWindow(const QString& object_name, const QString& caption);
+
+    // A client area of this size that the user cannot resize.
+    void SetFixedClientSize(QSize size);
+    // An outer size, frame included, that the user can change afterwards.
+    void SetOuterSize(QSize size);
+
+    bool event(QEvent* event) override;
+
+  private:
+    QSize ReportedFrameSize() const;
+    void FitClientToOuterSize();
+    void CentreOnDesktop();
+
+    std::optional<QSize> outer_size_;
+    QSize fitted_frame_ = TypicalFrameSize;
+    bool placed_ = false;
+};
+
+} // namespace catalog

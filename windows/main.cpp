@@ -1,0 +1,12 @@
+#include "application_title.h"
+#include "program_windows.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    catalog::InitializeApplicationTitle();
+    catalog::TProgramWindows windows;
+    windows.Form1.ShowWindow();
+    return QApplication::exec();
+}

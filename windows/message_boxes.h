@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace catalog {
+
+// What a modal message box shows.
+struct TMessageBox {
+    QString Text;
+    QString Caption;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons = QMessageBox::Ok;
+};
+
+// The one way the windows show message boxes, so that tests can record and answer
+// them instead of blocking on a modal dialog.
+class TMessageBoxShower {
+  public:
+    virtual ~TMessageBoxShower() = default;
+    // Returns once the user has answered; owner is the window the box belongs to.
+    virtual void Show(QWidget* owner, const TMessageBox& box) = 0;
+};
+
+// Shows the box through the installed shower (the modal QMessageBox unless replaced).
+void ShowMessageBox(QWidget* owner, const TMessageBox& box);
+
+// Replaces the shower; nullptr puts the modal QMessageBox back. The caller keeps
+// ownership and must uninstall it before destroying it.
+void InstallMessageBoxShower(TMessageBoxShower* shower);
+
+} // namespace catalog
