@@ -51,9 +51,10 @@ const TPreparedCatalogue& EnterCatalogue(std::int64_t record_count) {
     return found->second;
 }
 
-double SecondsBetween(std::chrono::steady_clock::time_point start,
-                      std::chrono::steady_clock::time_point end) {
-    return std::chrono::duration<double>(end - start).count();
+template <typename Action> double SecondsOf(Action&& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SequentialRead(benchmark::State& state) {
@@ -71,28 +72,24 @@ void SequentialRead(benchmark::State& state) {
 template <typename Search> void TimeAgainstRead(benchmark::State& state, Search search) {
     const TPreparedCatalogue& catalogue = EnterCatalogue(state.range(0));
     TCatalogueFile file;
-    std::int64_t found = search(file, catalogue.Sample); // sets up what is made once
+    std::int64_t found = 0;
+    const auto run_search = [&] { found = search(file, catalogue.Sample); };
+    const auto run_read = [] { benchmark::DoNotOptimize(ReadWholeFile(CatalogueFileName)); };
+    run_search(); // sets up whatever is made once per process
     double search_seconds = 0;
     double read_seconds = 0;
     bool search_first = false;
     for ([[maybe_unused]] auto _ : state) {
         search_first = !search_first;
-        const auto start = std::chrono::steady_clock::now();
-        if (search_first)
-            found = search(file, catalogue.Sample);
-        else
-            benchmark::DoNotOptimize(ReadWholeFile(CatalogueFileName));
-        const auto middle = std::chrono::steady_clock::now();
-        if (search_first)
-            benchmark::DoNotOptimize(ReadWholeFile(CatalogueFileName));
-        else
-            found = search(file, catalogue.Sample);
-        const auto end = std::chrono::steady_clock::now();
-        const double first = SecondsBetween(start, middle);
-        const double second = SecondsBetween(middle, end);
-        const double this_search = search_first ? first : second;
+        double this_search = 0;
+        if (search_first) {
+            this_search = SecondsOf(run_search);
+            read_seconds += SecondsOf(run_read);
+        } else {
+            read_seconds += SecondsOf(run_read);
+            this_search = SecondsOf(run_search);
+        }
         search_seconds += this_search;
-        read_seconds += search_first ? second : first;
         state.SetIterationTime(this_search);
     }
     state.counters["found"] = static_cast<double>(found);
