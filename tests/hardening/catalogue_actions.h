@@ -1,0 +1,39 @@
+#pragma once
+
+#include "catalogue_file.h"
+
+#include <string>
+#include <vector>
+
+namespace catalog::hardening {
+
+// What the user can do to the catalogue: append one product, or run a search.
+enum class TAction { Append, FindProduct, SmallPrograms, DeveloperPrograms };
+
+// The typed texts an action uses. The period defaults to the whole calendar.
+struct TTypedTexts {
+    std::string Name = "Editor";
+    std::string Year = "2005";
+    std::string Developer = "Soft";
+    std::string StartDay = "1", StartMonth = "1", StartYear = "1";
+    std::string EndDay = "31", EndMonth = "12", EndYear = "9999";
+};
+
+// What an action did to its output, in order ("clear", "show D.M.Y 'developer' KB",
+// "line '...'", "invalid input"), and the error it ended with ("code 5: File access
+// denied", "convert: ..."), empty when it ended normally.
+struct TActionOutcome {
+    std::vector<std::string> Events;
+    std::string Error;
+};
+
+// Appending is BeginAppending, one AddProduct of the typed texts (15 June of the year,
+// 48 KB) and EndAppending.
+TActionOutcome Perform(TCatalogueFile& file, TAction action, const TTypedTexts& texts = {});
+
+const char* ActionName(TAction action);
+
+// The outcome written out, for failure messages.
+std::string Describe(const TActionOutcome& outcome);
+
+} // namespace catalog::hardening

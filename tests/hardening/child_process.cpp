@@ -1,0 +1,94 @@
+#include "child_process.h"
+
+#include <cerrno>
+#include <exception>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace catalog::hardening {
+namespace {
+
+std::string DropPrivileges() {
+    if (::geteuid() != 0)
+        return {};
+    if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)
+        return "cannot become the user nobody";
+    if (::setuid(0) == 0)
+        return "root privileges came back";
+    return {};
+}
+
+void WriteAll(int handle, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(handle, text.data() + done, text.size() - done);
+        if (put <= 0 && errno != EINTR)
+            return;
+        done += put > 0 ? static_cast<std::size_t>(put) : 0;
+    }
+}
+
+std::string Prepare(const TChildOptions& options) {
+    if (!options.Folder.empty() && ::chdir(options.Folder.c_str()) != 0)
+        return "cannot enter " + options.Folder;
+    if (options.BeforeDroppingPrivileges) {
+        if (std::string verdict = options.BeforeDroppingPrivileges(); !verdict.empty())
+            return verdict;
+    }
+    return options.User == TChildUser::Unprivileged ? DropPrivileges() : std::string();
+}
+
+[[noreturn]] void RunChild(int report, const std::function<std::string()>& body,
+                           const TChildOptions& options) {
+    std::string verdict;
+    try {
+        verdict = Prepare(options);
+        if (verdict.empty())
+            verdict = body();
+    } catch (const std::exception& error) {
+        verdict = std::string("unexpected error: ") + error.what();
+    } catch (...) {
+        verdict = "unexpected error";
+    }
+    WriteAll(report, verdict);
+    // No exit handlers: they belong to the test program the child was forked from.
+    ::_exit(0);
+}
+
+} // namespace
+
+TChildResult RunInChild(const std::function<std::string()>& body, const TChildOptions& options) {
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0)
+        return {false, false, "cannot make a pipe"};
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {false, false, "cannot fork"};
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        RunChild(pipe_ends[1], body, options);
+    }
+    ::close(pipe_ends[1]);
+    std::string verdict;
+    char block[512];
+    for (;;) {
+        const ssize_t got = ::read(pipe_ends[0], block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        verdict.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {false, false, "the child died (status " + std::to_string(status) + ") " + verdict};
+    if (verdict.starts_with("skip: "))
+        return {false, true, verdict.substr(6)};
+    return {verdict.empty(), false, verdict};
+}
+
+} // namespace catalog::hardening

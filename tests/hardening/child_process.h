@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace catalog::hardening {
+
+// Who a child process runs as. Root ignores permission bits, so cases about refused
+// access run as the unprivileged user nobody when the tests run as root.
+enum class TChildUser { Same, Unprivileged };
+
+// How a child ended. The body's return text is its verdict: empty when all held,
+// "skip: why" when the case cannot be arranged here, otherwise what went wrong.
+struct TChildResult {
+    bool Passed = false;
+    bool Skipped = false;
+    std::string Message;
+};
+
+struct TChildOptions {
+    TChildUser User = TChildUser::Same;
+    // The child's working folder, entered first, while it still has the test's rights.
+    std::string Folder;
+    // Runs next, still with the test's rights (to take rights away from the folder the
+    // child now stands in, say); its return text is a verdict like the body's.
+    std::function<std::string()> BeforeDroppingPrivileges;
+};
+
+// Runs body in a forked child process, as options say, and returns its verdict.
+TChildResult RunInChild(const std::function<std::string()>& body,
+                        const TChildOptions& options = {});
+
+// The user and group id of nobody.
+inline constexpr unsigned NobodyId = 65534;
+
+} // namespace catalog::hardening

@@ -1,0 +1,60 @@
+#include "sample_catalogue.h"
+
+#include "appending.h"
+#include "product_record.h"
+#include "release_date.h"
+#include "text_field.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace catalog::hardening {
+namespace {
+
+struct TNumberedTexts {
+    std::string Name, Day, Month, Year, Developer, Memory;
+};
+
+TNumberedTexts TextsOf(int n) {
+    return {"Запись " + std::to_string(n),
+            std::to_string(1 + n % 28),
+            std::to_string(1 + n % 12),
+            std::to_string(1980 + n % 40),
+            "Мастерская",
+            std::to_string(n)};
+}
+
+} // namespace
+
+void AddNumberedProduct(TCatalogueFile& file, int n) {
+    const TNumberedTexts texts = TextsOf(n);
+    AddProduct(file, texts.Name, texts.Day, texts.Month, texts.Year, texts.Developer, texts.Memory);
+}
+
+void AppendNumberedProducts(int first, int count) {
+    TCatalogueFile file;
+    BeginAppending(file);
+    for (int n = first; n < first + count; ++n)
+        AddNumberedProduct(file, n);
+    EndAppending(file);
+}
+
+std::vector<unsigned char> NumberedProductBytes(int n) {
+    const TNumberedTexts texts = TextsOf(n);
+    TProductRecord record;
+    record.Name = MakeTextField(texts.Name);
+    record.ReleaseDate =
+        MakeReleaseDate(std::stoi(texts.Year), std::stoi(texts.Month), std::stoi(texts.Day));
+    record.Developer = MakeTextField(texts.Developer);
+    record.MemoryKB = n;
+    const RecordBytes bytes = EncodeRecord(record);
+    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+    return {first, first + bytes.size()};
+}
+
+std::vector<unsigned char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace catalog::hardening
