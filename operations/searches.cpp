@@ -107,10 +107,11 @@ void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineS
                 }
                 year_test.emplace(year_number);
             }
-            // One branch for both tests: which records pass the memory test alone is
-            // too random for the processor to guess.
-            if ((pass_fields::MemoryKB(record) < 64) &
-                year_test->Matches(pass_fields::ReleaseDate(record)))
+            // Both tests are made and joined into one branch: which records pass the
+            // memory test alone is too random for the processor to guess.
+            const bool small = pass_fields::MemoryKB(record) < 64;
+            const bool of_year = year_test->Matches(pass_fields::ReleaseDate(record));
+            if (small & of_year)
                 sink.AddLine(FormatResultLine(DecodeRecord(record)));
             return true;
         });
