@@ -1,0 +1,93 @@
+#pragma once
+
+#include "message_boxes.h"
+#include "product_record.h"
+#include "program_windows.h"
+#include "temp_folder.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QListView;
+
+namespace catalog::testing {
+
+// Stands in for the modal message boxes: records every box and answers it with OK at
+// once. OnShow, when set, runs while the box is "open".
+class TMessageRecorder : public TMessageBoxShower {
+  public:
+    TMessageRecorder() { InstallMessageBoxShower(this); }
+    ~TMessageRecorder() override { InstallMessageBoxShower(nullptr); }
+    TMessageRecorder(const TMessageRecorder&) = delete;
+    TMessageRecorder& operator=(const TMessageRecorder&) = delete;
+
+    void Show(QWidget* owner, const TMessageBox& box) override;
+
+    // Each box shown so far, as Describe gives it.
+    QStringList Shown() const;
+    QWidget* LastOwner() const { return last_owner_; }
+    void Forget() { shown_.clear(); }
+
+    std::function<void()> OnShow;
+
+  private:
+    std::vector<TMessageBox> shown_;
+    QWidget* last_owner_ = nullptr;
+};
+
+// "caption | text | icon | buttons", for readable comparisons.
+QString Describe(const TMessageBox& box);
+// The error box as the user should see it for a text (the "." already added).
+QString ErrorBoxSeen(const QString& text);
+QString FileOpenedBoxSeen();
+QString InvalidInputBoxSeen();
+
+// A fresh working folder, message recording and the program's five windows, as start-up
+// makes them; the shared catalogue file starts closed.
+class TProgramFixture {
+  public:
+    TProgramFixture();
+    ~TProgramFixture();
+
+    TempWorkingFolder Folder;
+    TMessageRecorder Messages;
+    std::unique_ptr<TProgramWindows> Windows;
+};
+
+// The control of a window with the given object name; throws (failing the test) when
+// the window has none of that kind.
+template <typename Control> Control& Find(QWidget& window, const QString& name) {
+    auto* control = window.findChild<Control*>(name);
+    if (control == nullptr)
+        throw std::runtime_error("no control " + name.toStdString() + " in " +
+                                 window.objectName().toStdString());
+    return *control;
+}
+
+inline QLineEdit& Edit(QWidget& window, const QString& name) {
+    return Find<QLineEdit>(window, name);
+}
+
+// Clicks the button as a user would (it takes the focus when its window is active).
+void Click(QWidget& window, const QString& button);
+// Types the text into the control with key presses.
+void TypeText(QWidget& control, const QString& text);
+// Clicks into the box and types the text.
+void ClickAndType(QWidget& window, const QString& edit, const QString& text);
+// Shows the window, activates it and waits until the platform says it is active.
+bool ActivateWindow(QWidget& window);
+
+QStringList ListLines(QWidget& window, const QString& list_box);
+
+// A record as the add window would store it.
+TProductRecord Product(std::string_view name, int day, int month, int year,
+                       std::string_view developer, std::int32_t memory_kb);
+void WriteCatalogue(const std::vector<TProductRecord>& records);
+std::vector<TProductRecord> ReadCatalogue();
+
+} // namespace catalog::testing
