@@ -81,7 +81,11 @@ int TCatalogueFile::OpenWith(int flags) noexcept {
     } while (handle < 0 && errno == EINTR);
     if (handle < 0) {
         const int error_number = errno;
-        return error_number == ENOENT ? CodeForMissing(file_name_) : CodeFromErrno(error_number);
+        if (error_number != ENOENT)
+            return CodeFromErrno(error_number);
+        // Creating fails this way only when a folder on the way is missing, even one
+        // that a link named like the file points into.
+        return (flags & O_CREAT) != 0 ? io_code::PathNotFound : CodeForMissing(file_name_);
     }
     handle_ = handle;
     position_ = 0;

@@ -74,14 +74,16 @@ TEST(KilledWhileAppending, LeavesOnlyWholeRecordsInOrderAndTheNextAppendFollowsT
     const auto bytes = testing::ReadAllBytes("baza.dat");
     const std::size_t whole = bytes.size() / RecordSize;
     ASSERT_GT(whole, 0u) << "no record was appended in " << kills << " runs";
+    const auto record_start = [&](std::size_t n) {
+        return bytes.begin() + static_cast<std::ptrdiff_t>(n * RecordSize);
+    };
     for (std::size_t n = 0; n < whole; ++n) {
-        const std::vector<unsigned char> record(bytes.begin() + n * RecordSize,
-                                                bytes.begin() + (n + 1) * RecordSize);
+        const std::vector<unsigned char> record(record_start(n), record_start(n + 1));
         ASSERT_EQ(record, NumberedProductBytes(static_cast<int>(n))) << "record " << n;
     }
 
     AppendNumberedProducts(static_cast<int>(whole), 1);
-    auto expected = std::vector<unsigned char>(bytes.begin(), bytes.begin() + whole * RecordSize);
+    auto expected = std::vector<unsigned char>(bytes.begin(), record_start(whole));
     const auto next = NumberedProductBytes(static_cast<int>(whole));
     expected.insert(expected.end(), next.begin(), next.end());
     EXPECT_EQ(testing::ReadAllBytes("baza.dat"), expected);

@@ -32,7 +32,7 @@ constexpr fs::perms ReadAndEnter =
     ReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
 
 // What is in the folder where the catalogue belongs.
-enum class TContent { Nothing, Catalogue, Folder, LinkLoop };
+enum class TContent { Nothing, Catalogue, Folder, LinkLoop, LinkIntoMissingFolder };
 
 // What the child does just before acting.
 enum class TChildStep { None, RemoveWorkingFolder, UseUpDescriptors };
@@ -60,6 +60,15 @@ const std::vector<TFaultCase>& FaultCases() {
          TChildStep::RemoveWorkingFolder, "code 3: Invalid filename", EveryAction},
         {"LoopOfLinks", TChildUser::Same, TContent::LinkLoop, Open, ReadWrite, TChildStep::None,
          "code 3: Invalid filename", EveryAction},
+        // Creating the catalogue through the link needs a folder that is not there.
+        {"LinkIntoMissingFolder",
+         TChildUser::Same,
+         TContent::LinkIntoMissingFolder,
+         Open,
+         ReadWrite,
+         TChildStep::None,
+         "code 3: Invalid filename",
+         {TAction::Append}},
         {"FolderInPlaceOfTheCatalogue", TChildUser::Same, TContent::Folder, Open, ReadWrite,
          TChildStep::None, "code 5: File access denied", EveryAction},
         {"TooManyOpenFiles", TChildUser::Same, TContent::Catalogue, Open, ReadWrite,
@@ -194,6 +203,9 @@ class FileSystemFault : public ::testing::TestWithParam<TFaultRow> {
             break;
         case TContent::LinkLoop:
             fs::create_symlink("baza.dat", catalogue_);
+            break;
+        case TContent::LinkIntoMissingFolder:
+            fs::create_symlink("nowhere/baza.dat", catalogue_);
             break;
         }
     }
