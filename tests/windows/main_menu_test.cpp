@@ -26,8 +26,7 @@ class TMainMenuTest : public QObject {
     void cleanup() { program_.reset(); }
 
     void startUpCreatesTheFiveWindowsHidden() {
-        const QList<TFormWindow*> windows{&Windows().Form1, &Windows().Form2, &Windows().Form3,
-                                          &Windows().Form4, &Windows().Form5};
+        const QList<TFormWindow*> windows = AllWindows(Windows());
         const QStringList names{u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form4"_s, u"Form5"_s};
         for (int i = 0; i < windows.size(); ++i) {
             QCOMPARE(windows[i]->objectName(), names[i]);

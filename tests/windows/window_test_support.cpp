@@ -91,6 +91,10 @@ TProgramFixture::~TProgramFixture() {
     CatalogueFile.Bind({});
 }
 
+QList<TFormWindow*> AllWindows(TProgramWindows& windows) {
+    return {&windows.Form1, &windows.Form2, &windows.Form3, &windows.Form4, &windows.Form5};
+}
+
 void Click(QWidget& window, const QString& button) {
     QTest::mouseClick(&Find<QPushButton>(window, button), Qt::LeftButton);
 }

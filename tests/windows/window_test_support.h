@@ -59,6 +59,9 @@ class TProgramFixture {
     std::unique_ptr<TProgramWindows> Windows;
 };
 
+// Form1 to Form5.
+QList<TFormWindow*> AllWindows(TProgramWindows& windows);
+
 // The control of a window with the given object name; throws (failing the test) when
 // the window has none of that kind.
 template <typename Control> Control& Find(QWidget& window, const QString& name) {

@@ -1,0 +1,259 @@
+// The five windows' layouts: captions, sizes, controls with their positions, texts,
+// typing limits, enabled states and tab order, and that nothing is cut off or
+// overlaps in the font the windows use.
+#include "window_test_support.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QListView>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+#include <QValidator>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace catalog;
+using namespace catalog::testing;
+
+namespace {
+
+enum class TKind { PushButton, TextLabel, InputBox, ResultBox, List };
+
+// One control as the layout gives it. A label's width is what its text measures in the
+// window's font, so only its position is given.
+struct TControl {
+    QString Name;
+    TKind Kind;
+    QRect Geometry;
+    QString Text;
+    int TypingLimit = 0; // 0: none
+};
+
+struct TLayout {
+    QString Caption;
+    QSize Size;       // client size for the main menu, outer size for the others
+    bool FixedClient; // a client size the user cannot change
+    std::vector<TControl> Controls;
+    QStringList TabOrder;
+};
+
+using enum TKind;
+
+const TLayout MainMenuLayout{
+    u"Меню"_s,
+    {159, 159},
+    true,
+    {{u"Button1"_s, PushButton, {6, 5, 148, 25}, u"Добавить"_s},
+     {u"Button2"_s, PushButton, {6, 37, 148, 25}, u"<64"_s},
+     {u"Button3"_s, PushButton, {5, 65, 148, 25}, u"Программы разработчика"_s},
+     {u"Button4"_s, PushButton, {6, 97, 148, 25}, u"Продукты"_s},
+     {u"Button5"_s, PushButton, {4, 126, 149, 25}, u"Выход"_s}},
+    {u"Button1"_s, u"Button2"_s, u"Button3"_s, u"Button4"_s, u"Button5"_s}};
+
+const TLayout AddLayout{u"Добавление"_s,
+                        {343, 233},
+                        false,
+                        {{u"Label1"_s, TextLabel, {24, 27, 0, 13}, u"Название программы:"_s},
+                         {u"Label2"_s, TextLabel, {24, 60, 0, 13}, u"Дата выпуска:"_s},
+                         {u"Label3"_s, TextLabel, {24, 92, 0, 13}, u"Разработчик:"_s},
+                         {u"Label4"_s, TextLabel, {24, 126, 0, 13}, u"Объем памяти (KB):"_s},
+                         {u"Button1"_s, PushButton, {83, 161, 75, 25}, u"Добавить"_s},
+                         {u"Edit1"_s, InputBox, {145, 25, 180, 21}, {}, 15},
+                         {u"Edit2"_s, InputBox, {145, 57, 24, 21}, u"DD"_s, 2},
+                         {u"Edit3"_s, InputBox, {145, 89, 180, 21}, {}},
+                         {u"Edit4"_s, InputBox, {145, 121, 180, 21}, {}},
+                         {u"Button2"_s, PushButton, {183, 161, 75, 25}, u"Закрыть"_s},
+                         {u"Edit5"_s, InputBox, {171, 57, 24, 21}, u"MM"_s, 2},
+                         {u"Edit6"_s, InputBox, {198, 57, 23, 21}, u"YY"_s, 4}},
+                        {u"Button1"_s, u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Button2"_s,
+                         u"Edit5"_s, u"Edit6"_s}};
+
+const TLayout ProductsLayout{u"Продукты"_s,
+                             {351, 231},
+                             false,
+                             {{u"Label1"_s, TextLabel, {21, 27, 0, 13}, u"Название программы:"_s},
+                              {u"Label2"_s, TextLabel, {21, 60, 0, 13}, u"Дата выпуска:"_s},
+                              {u"Label3"_s, TextLabel, {21, 92, 0, 13}, u"Разработчик:"_s},
+                              {u"Label4"_s, TextLabel, {21, 126, 0, 13}, u"Объем памяти (KB):"_s},
+                              {u"Button1"_s, PushButton, {83, 161, 75, 25}, u"Показать"_s},
+                              {u"Edit1"_s, InputBox, {142, 25, 180, 21}, {}, 15},
+                              {u"Edit2"_s, ResultBox, {194, 57, 24, 21}, u"DD"_s, 2},
+                              {u"Edit3"_s, ResultBox, {142, 89, 180, 21}, {}, 5},
+                              {u"Edit4"_s, ResultBox, {142, 121, 180, 21}, {}},
+                              {u"Button2"_s, PushButton, {183, 161, 75, 25}, u"Закрыть"_s},
+                              {u"Edit5"_s, ResultBox, {168, 57, 24, 21}, u"MM"_s, 2},
+                              {u"Edit6"_s, ResultBox, {142, 57, 21, 21}, u"YY"_s, 2}},
+                             // The disabled result boxes take no focus, so Tab passes them by.
+                             {u"Button1"_s, u"Edit1"_s, u"Button2"_s}};
+
+const TLayout SmallProgramsLayout{u"<64K"_s,
+                                  {396, 358},
+                                  false,
+                                  {{u"Button1"_s, PushButton, {234, 289, 75, 25}, u"Выход"_s},
+                                   {u"ListBox2"_s, List, {18, 19, 353, 259}, {}},
+                                   {u"Button2"_s, PushButton, {98, 289, 75, 25}, u"Поиск"_s},
+                                   {u"Edit1"_s, InputBox, {69, 291, 22, 21}, u"XX"_s, 4}},
+                                  {u"Button1"_s, u"ListBox2"_s, u"Button2"_s, u"Edit1"_s}};
+
+const TLayout DeveloperLayout{u"Программы разработчика"_s,
+                              {468, 308},
+                              false,
+                              {{u"Label2"_s, TextLabel, {9, 41, 0, 13}, u"Период:"_s},
+                               {u"Label3"_s, TextLabel, {9, 12, 0, 13}, u"Разработчик:"_s},
+                               {u"Label1"_s, TextLabel, {175, 41, 0, 13}, u"-"_s},
+                               {u"ListBox1"_s, List, {15, 72, 433, 146}, {}},
+                               {u"Button1"_s, PushButton, {257, 234, 75, 25}, u"Выход"_s},
+                               {u"Edit2"_s, InputBox, {92, 38, 24, 21}, u"DD"_s, 2},
+                               {u"Edit3"_s, InputBox, {92, 9, 355, 21}, {}},
+                               {u"Edit5"_s, InputBox, {118, 38, 24, 21}, u"MM"_s, 2},
+                               // The start year takes four characters like the end year, so that a
+                               // period can start after the year 99.
+                               {u"Edit6"_s, InputBox, {144, 38, 23, 21}, u"YY"_s, 4},
+                               {u"Edit1"_s, InputBox, {191, 38, 24, 21}, u"DD"_s, 2},
+                               {u"Edit4"_s, InputBox, {217, 38, 24, 21}, u"MM"_s, 2},
+                               {u"Edit7"_s, InputBox, {243, 38, 20, 21}, u"YY"_s, 4},
+                               {u"Button2"_s, PushButton, {148, 234, 75, 25}, u"Поиск"_s}},
+                              {u"ListBox1"_s, u"Button1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit5"_s,
+                               u"Edit6"_s, u"Edit1"_s, u"Edit4"_s, u"Edit7"_s, u"Button2"_s}};
+
+// The controls that Tab reaches, in the order it reaches them from the window.
+QStringList TabChain(QWidget& window) {
+    QStringList chain;
+    for (QWidget* next = window.nextInFocusChain(); next != &window;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled())
+            chain.append(next->objectName());
+    }
+    return chain;
+}
+
+// The limit on typing into a result box: the longest text its validator accepts.
+int ResultTypingLimit(const QLineEdit& edit) {
+    const QValidator* validator = edit.validator();
+    if (validator == nullptr)
+        return 0;
+    for (int length = 1; length <= 64; ++length) {
+        QString text(length, u'9');
+        int position = 0;
+        if (validator->validate(text, position) == QValidator::Invalid)
+            return length - 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(const TLayout*)
+
+class TLayoutTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::optional<TProgramFixture> program_;
+
+  private slots:
+    void init() { program_.emplace(); }
+    void cleanup() { program_.reset(); }
+
+    void layout_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<const TLayout*>("layout");
+        QTest::newRow("main menu") << u"Form1"_s << &MainMenuLayout;
+        QTest::newRow("add window") << u"Form2"_s << &AddLayout;
+        QTest::newRow("products") << u"Form3"_s << &ProductsLayout;
+        QTest::newRow("small programs") << u"Form4"_s << &SmallProgramsLayout;
+        QTest::newRow("developer's programs") << u"Form5"_s << &DeveloperLayout;
+    }
+
+    void layout() {
+        QFETCH(QString, window);
+        QFETCH(const TLayout*, layout);
+        TFormWindow* form = nullptr;
+        for (TFormWindow* candidate : AllWindows(*program_->Windows))
+            if (candidate->objectName() == window)
+                form = candidate;
+        QVERIFY(form != nullptr);
+        form->ShowWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+
+        QCOMPARE(form->windowTitle(), layout->Caption);
+        QCOMPARE(QFontInfo(form->font()).family(), u"DejaVu Sans Condensed"_s);
+        QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+        if (layout->FixedClient) {
+            QCOMPARE(form->size(), layout->Size);
+            QCOMPARE(form->minimumSize(), form->maximumSize());
+            QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+        } else {
+            // Outer sizes include the frame: the reported one, else a typical one.
+            const QSize frame = form->frameGeometry().size() - form->size();
+            QCOMPARE(form->size(), layout->Size - (frame.isEmpty() ? TypicalFrameSize : frame));
+            QVERIFY(form->minimumSize() != form->maximumSize());
+        }
+        const QPoint centre = form->screen()->availableGeometry().center();
+        const QRect outer(form->frameGeometry().topLeft(), form->OuterSize());
+        QVERIFY2((outer.center() - centre).manhattanLength() <= 2, "centred on the desktop");
+
+        const QRect client = form->rect();
+        std::vector<QWidget*> placed;
+        for (const TControl& spec : layout->Controls) {
+            const QString where = window + u'.' + spec.Name;
+            QWidget& control = Find<QWidget>(*form, spec.Name);
+            placed.push_back(&control);
+            QVERIFY2(client.contains(control.geometry()), qPrintable(where + u" inside"_s));
+            if (spec.Kind == TextLabel) {
+                auto& label = dynamic_cast<QLabel&>(control);
+                QCOMPARE(label.text(), spec.Text);
+                QCOMPARE(label.pos(), spec.Geometry.topLeft());
+                QVERIFY2(label.width() >= label.fontMetrics().horizontalAdvance(spec.Text),
+                         qPrintable(where + u" shows its text whole"_s));
+                QCOMPARE(label.height(), spec.Geometry.height());
+                continue;
+            }
+            QCOMPARE(control.geometry(), spec.Geometry);
+            switch (spec.Kind) {
+            case PushButton: {
+                auto& button = dynamic_cast<QPushButton&>(control);
+                QCOMPARE(button.text(), spec.Text);
+                const int margins = 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin);
+                QVERIFY2(button.fontMetrics().horizontalAdvance(spec.Text) + margins <=
+                             button.width(),
+                         qPrintable(where + u" caption fits"_s));
+                break;
+            }
+            case InputBox:
+            case ResultBox: {
+                auto& edit = dynamic_cast<QLineEdit&>(control);
+                QCOMPARE(edit.text(), spec.Text);
+                QCOMPARE(edit.isEnabled(), spec.Kind == InputBox);
+                QVERIFY2(!edit.accessibleName().isEmpty(), qPrintable(where));
+                const int limit =
+                    spec.Kind == InputBox ? edit.maxLength() : ResultTypingLimit(edit);
+                QCOMPARE(limit,
+                         spec.TypingLimit == 0 && spec.Kind == InputBox ? 32767 : spec.TypingLimit);
+                if (spec.Kind == ResultBox)
+                    QCOMPARE(edit.maxLength(), 32767); // never cuts what the program shows
+                break;
+            }
+            case List: {
+                auto& list = dynamic_cast<QListView&>(control);
+                QVERIFY(!list.accessibleName().isEmpty());
+                QCOMPARE(list.model()->rowCount(), 0);
+                break;
+            }
+            case TextLabel:
+                break;
+            }
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            for (std::size_t j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
+                         qPrintable(placed[i]->objectName() + u" overlaps "_s +
+                                    placed[j]->objectName()));
+        QCOMPARE(TabChain(*form), layout->TabOrder);
+    }
+};
+
+QTEST_MAIN(TLayoutTest)
+#include "layout_test.moc"

@@ -1,0 +1,130 @@
+// The products window: looking a product up by its exact name.
+#include "window_test_support.h"
+
+#include <QTest>
+#include <filesystem>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace catalog;
+using namespace catalog::testing;
+
+namespace {
+
+// What the result boxes show, from left to right on screen: day, month, year, then
+// the developer and the memory size.
+QStringList ResultBoxes(QWidget& window) {
+    QStringList texts;
+    for (const QString& edit : {u"Edit6"_s, u"Edit5"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s})
+        texts.append(Edit(window, edit).text());
+    return texts;
+}
+
+} // namespace
+
+class TProductsWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::optional<TProgramFixture> program_;
+    TForm3& Products() { return program_->Windows->Form3; }
+    TMessageRecorder& Messages() { return program_->Messages; }
+
+    // Opens the window from the main menu, types the name and presses "Показать".
+    void LookUp(const QString& name) {
+        Click(program_->Windows->Form1, u"Button4"_s);
+        QVERIFY(ActivateWindow(Products()));
+        ClickAndType(Products(), u"Edit1"_s, name);
+        Click(Products(), u"Button1"_s);
+    }
+
+  private slots:
+    void init() { program_.emplace(); }
+    void cleanup() { program_.reset(); }
+
+    void beforeTheFirstSearchTheDateBoxesShowTheirInitialTexts() {
+        QCOMPARE(ResultBoxes(Products()),
+                 (QStringList{u"YY"_s, u"MM"_s, u"DD"_s, QString(), QString()}));
+    }
+
+    void lookUp_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("found") << u"Редактор"_s
+                               << QStringList{u"7"_s, u"3"_s, u"1998"_s, u"Разработчик"_s,
+                                              u"640"_s};
+        QTest::newRow("the later of two wins")
+            << u"Twice"_s << QStringList{u"2"_s, u"2"_s, u"2002"_s, u"Second"_s, u"-5"_s};
+        QTest::newRow("15-character developer shown whole")
+            << u"Long"_s
+            << QStringList{u"31"_s, u"12"_s, u"9999"_s, u"ABCDEFGHIJKLMNO"_s, u"2147483647"_s};
+        QTest::newRow("not found") << u"Nothing"_s << QStringList(5, QString());
+        QTest::newRow("other case") << u"редактор"_s << QStringList(5, QString());
+        QTest::newRow("extra space") << u"Twice "_s << QStringList(5, QString());
+        QTest::newRow("empty name") << QString() << QStringList(5, QString());
+    }
+
+    void lookUp() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, shown);
+        WriteCatalogue({Product("Редактор", 7, 3, 1998, "Разработчик", 640),
+                        Product("Twice", 1, 1, 2001, "First", 1),
+                        Product("Long", 31, 12, 9999, "ABCDEFGHIJKLMNO", 2147483647),
+                        Product("Twice", 2, 2, 2002, "Second", -5)});
+
+        LookUp(name);
+
+        QCOMPARE(ResultBoxes(Products()), shown);
+        QCOMPARE(Edit(Products(), u"Edit1"_s).text(), name);
+        QVERIFY(Messages().Shown().isEmpty());
+    }
+
+    void aNotFoundNameEmptiesWhatAnEarlierSearchShowed() {
+        WriteCatalogue({Product("Tool", 1, 2, 2003, "Dev", 4)});
+        LookUp(u"Tool"_s);
+        QCOMPARE(ResultBoxes(Products()),
+                 (QStringList{u"1"_s, u"2"_s, u"2003"_s, u"Dev"_s, u"4"_s}));
+
+        Edit(Products(), u"Edit1"_s).clear();
+        LookUp(u"Other"_s);
+
+        QCOMPARE(ResultBoxes(Products()), QStringList(5, QString()));
+    }
+
+    void aMissingCatalogueShowsFileNotFoundAndKeepsTheBoxes() {
+        WriteCatalogue({Product("Tool", 1, 2, 2003, "Dev", 4)});
+        LookUp(u"Tool"_s);
+        std::filesystem::remove("baza.dat");
+
+        Click(Products(), u"Button1"_s);
+
+        QCOMPARE(Messages().Shown(), QStringList{ErrorBoxSeen(u"File not found."_s)});
+        QCOMPARE(Messages().LastOwner(), &Products());
+        QCOMPARE(ResultBoxes(Products()),
+                 (QStringList{u"1"_s, u"2"_s, u"2003"_s, u"Dev"_s, u"4"_s}));
+    }
+
+    void closingAndReopeningKeepsTheContents() {
+        WriteCatalogue({Product("Tool", 1, 2, 2003, "Dev", 4)});
+        LookUp(u"Tool"_s);
+
+        Click(Products(), u"Button2"_s); // "Закрыть"
+        QVERIFY(!Products().isVisible());
+        Click(program_->Windows->Form1, u"Button4"_s);
+
+        QVERIFY(Products().isVisible());
+        QCOMPARE(Edit(Products(), u"Edit1"_s).text(), u"Tool"_s);
+        QCOMPARE(ResultBoxes(Products()),
+                 (QStringList{u"1"_s, u"2"_s, u"2003"_s, u"Dev"_s, u"4"_s}));
+    }
+
+    void theQueryBoxTakesFifteenCharactersAndTheResultsNoInput() {
+        ClickAndType(Products(), u"Edit1"_s, u"ABCDEFGHIJKLMNOPQRS"_s);
+        QCOMPARE(Edit(Products(), u"Edit1"_s).text(), u"ABCDEFGHIJKLMNO"_s);
+        for (const QString& edit : {u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit6"_s})
+            QVERIFY2(!Edit(Products(), edit).isEnabled(), qPrintable(edit));
+    }
+};
+
+QTEST_MAIN(TProductsWindowTest)
+#include "products_window_test.moc"
