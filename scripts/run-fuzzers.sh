@@ -16,6 +16,11 @@ build_dir=$(cd "$1" && pwd)
 seconds=${2:-60}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 findings="$build_dir/fuzz-findings"
+# The search targets write a catalogue file on every run: memory-backed storage for
+# their working folders lets them run about half as fast again.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$findings"
