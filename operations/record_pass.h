@@ -22,7 +22,7 @@ using RecordView = std::span<const std::byte, record_layout::Size>;
 namespace pass_fields {
 
 template <typename Number> Number LoadLittle(const std::byte* bytes) {
-    Number value;
+    Number value{};
     std::memcpy(&value, bytes, sizeof value);
     if constexpr (std::endian::native == std::endian::big) {
         auto raw = std::bit_cast<std::array<std::byte, sizeof value>>(value);
