@@ -40,9 +40,7 @@ QStringList TListBox::Lines() const {
     return model_->stringList();
 }
 
-void TListBox::ReplaceLines(QStringList lines) {
-    model_->setStringList(std::move(lines));
-}
+void TListBox::ReplaceLines(const QStringList& lines) { model_->setStringList(lines); }
 
 void TListBox::AppendLines(const QStringList& lines) {
     if (lines.isEmpty())
@@ -75,7 +73,7 @@ void TListBoxLines::ReportInvalidInput() {
 
 void TListBoxLines::Flush() {
     if (cleared_)
-        box_.ReplaceLines(std::move(pending_));
+        box_.ReplaceLines(pending_);
     else
         box_.AppendLines(pending_);
     pending_ = QStringList();

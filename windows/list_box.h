@@ -21,7 +21,7 @@ class TListBox : public QListView {
              const QString& accessible_name);
 
     QStringList Lines() const;
-    void ReplaceLines(QStringList lines);
+    void ReplaceLines(const QStringList& lines);
     void AppendLines(const QStringList& lines);
 
   private:

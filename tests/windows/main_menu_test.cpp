@@ -136,12 +136,15 @@ class TMainMenuTest : public QObject {
         menu.ShowWindow();
         Click(menu, u"Button1"_s); // appending under way
         Click(menu, u"Button4"_s); // and a search window open
-        QTimer::singleShot(0, &menu, [&] {
+        QTimer close_soon; // the close comes from inside the event loop
+        close_soon.setSingleShot(true);
+        close_soon.callOnTimeout([&] {
             if (by_exit_button)
                 Click(menu, u"Button5"_s);
             else
                 menu.close();
         });
+        close_soon.start(0);
         QTimer guard; // so that a fault cannot hang the test
         guard.callOnTimeout([] { QCoreApplication::exit(1); });
         guard.start(5000);

@@ -1,0 +1,152 @@
+// The time from pressing "Поиск" in a list window to the list shown (the model
+// filled, the view laid out and painted), for a catalogue of 10^6 records of which
+// 10^5 are listed. The search alone, into a sink that keeps nothing, is timed beside
+// it, so the difference is what the window adds.
+#include "Unit1.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "appending.h"
+#include "list_catalogue.h"
+#include "message_boxes.h"
+#include "outputs.h"
+#include "searches.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::int64_t RecordCount = 1'000'000;
+
+// A message box would mean the search failed; the benchmark stops instead of waiting.
+class TFailOnMessage : public catalog::TMessageBoxShower {
+  public:
+    void Show(QWidget*, const catalog::TMessageBox& box) override {
+        throw std::runtime_error("message box: " + box.Text.toStdString());
+    }
+};
+
+// A temporary working folder holding the catalogue, made once for all benchmarks.
+class TCatalogueFolder {
+  public:
+    TCatalogueFolder() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "catalog-list-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+        std::filesystem::current_path(path_);
+        catalog::bench::WriteListCatalogue(catalog::CatalogueFileName, RecordCount);
+    }
+    ~TCatalogueFolder() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+    TCatalogueFolder(const TCatalogueFolder&) = delete;
+    TCatalogueFolder& operator=(const TCatalogueFolder&) = delete;
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+void ShowListAfterSearch(benchmark::State& state, QWidget& window, const QString& list_name) {
+    auto* search = window.findChild<QPushButton*>(u"Button2"_s);
+    auto* list = window.findChild<QListView*>(list_name);
+    for (auto _ : state) {
+        search->click();
+        // The view lays its items out when the event loop comes round, then paints.
+        QCoreApplication::processEvents();
+        list->viewport()->repaint();
+    }
+    const auto lines = list->model()->rowCount();
+    if (lines != RecordCount / catalog::bench::ListedEvery)
+        state.SkipWithError("wrong number of lines listed");
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_SmallProgramsWindow(benchmark::State& state) {
+    catalog::TForm4 window;
+    window.findChild<QLineEdit*>(u"Edit1"_s)
+        ->setText(QString::fromUtf8(catalog::bench::ListedYear));
+    window.ShowWindow();
+    QCoreApplication::processEvents();
+    ShowListAfterSearch(state, window, u"ListBox2"_s);
+}
+
+void BM_DeveloperWindow(benchmark::State& state) {
+    catalog::TForm5 window;
+    const auto set = [&](const QString& edit, const QString& text) {
+        window.findChild<QLineEdit*>(edit)->setText(text);
+    };
+    set(u"Edit3"_s, QString::fromUtf8(catalog::bench::ListedDeveloper));
+    set(u"Edit2"_s, u"1"_s);
+    set(u"Edit5"_s, u"1"_s);
+    set(u"Edit6"_s, u"2005"_s);
+    set(u"Edit1"_s, u"31"_s);
+    set(u"Edit4"_s, u"12"_s);
+    set(u"Edit7"_s, u"2005"_s);
+    window.ShowWindow();
+    QCoreApplication::processEvents();
+    ShowListAfterSearch(state, window, u"ListBox1"_s);
+}
+
+// The small-programs search alone, its lines counted and dropped.
+class TCountingSink : public catalog::TLineSink {
+  public:
+    void Clear() override { Lines = 0; }
+    void AddLine(const std::string& line) override {
+        benchmark::DoNotOptimize(line.data());
+        ++Lines;
+    }
+    void ReportInvalidInput() override { throw std::runtime_error("invalid input"); }
+    std::int64_t Lines = 0;
+};
+
+void BM_SmallProgramsSearchAlone(benchmark::State& state) {
+    TCountingSink sink;
+    for (auto _ : state)
+        catalog::ListSmallProgramsOfYear(catalog::CatalogueFile, catalog::bench::ListedYear, sink);
+    state.counters["lines"] = static_cast<double>(sink.Lines);
+}
+
+BENCHMARK(BM_SmallProgramsSearchAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SmallProgramsWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeveloperWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The offscreen platform cannot raise windows and says so on every showing.
+void DropRaiseWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text != u"This plugin does not support raise()"_s)
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Headless unless a display is asked for explicitly.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropRaiseWarnings);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TFailOnMessage fail_on_message;
+    catalog::InstallMessageBoxShower(&fail_on_message);
+    {
+        const TCatalogueFolder folder;
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    catalog::InstallMessageBoxShower(nullptr);
+    benchmark::Shutdown();
+    return 0;
+}
