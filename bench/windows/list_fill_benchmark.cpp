@@ -16,9 +16,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,13 +27,18 @@ namespace {
 
 constexpr std::int64_t RecordCount = 1'000'000;
 
-// A message box would mean the search failed; the benchmark stops instead of waiting.
-class TFailOnMessage : public catalog::TMessageBoxShower {
+// A message box would mean the search failed: it is noted, answered at once, and the
+// benchmark reports it instead of a time.
+class TMessageNoter : public catalog::TMessageBoxShower {
   public:
     void Show(QWidget*, const catalog::TMessageBox& box) override {
-        throw std::runtime_error("message box: " + box.Text.toStdString());
+        if (First.isEmpty())
+            First = box.Text;
     }
+    QString First;
 };
+
+TMessageNoter Messages;
 
 // A temporary working folder holding the catalogue, made once for all benchmarks.
 class TCatalogueFolder {
@@ -62,14 +67,16 @@ class TCatalogueFolder {
 void ShowListAfterSearch(benchmark::State& state, QWidget& window, const QString& list_name) {
     auto* search = window.findChild<QPushButton*>(u"Button2"_s);
     auto* list = window.findChild<QListView*>(list_name);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         search->click();
         // The view lays its items out when the event loop comes round, then paints.
         QCoreApplication::processEvents();
         list->viewport()->repaint();
     }
     const auto lines = list->model()->rowCount();
-    if (lines != RecordCount / catalog::bench::ListedEvery)
+    if (!Messages.First.isEmpty())
+        state.SkipWithError(qPrintable(u"message box: "_s + Messages.First));
+    else if (lines != RecordCount / catalog::bench::ListedEvery)
         state.SkipWithError("wrong number of lines listed");
     state.counters["lines"] = static_cast<double>(lines);
 }
@@ -108,14 +115,16 @@ class TCountingSink : public catalog::TLineSink {
         benchmark::DoNotOptimize(line.data());
         ++Lines;
     }
-    void ReportInvalidInput() override { throw std::runtime_error("invalid input"); }
+    void ReportInvalidInput() override { Messages.First = u"invalid input"_s; }
     std::int64_t Lines = 0;
 };
 
 void BM_SmallProgramsSearchAlone(benchmark::State& state) {
     TCountingSink sink;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         catalog::ListSmallProgramsOfYear(catalog::CatalogueFile, catalog::bench::ListedYear, sink);
+    if (!Messages.First.isEmpty())
+        state.SkipWithError(qPrintable(Messages.First));
     state.counters["lines"] = static_cast<double>(sink.Lines);
 }
 
@@ -126,7 +135,7 @@ BENCHMARK(BM_DeveloperWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The offscreen platform cannot raise windows and says so on every showing.
 void DropRaiseWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
     if (text != u"This plugin does not support raise()"_s)
-        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::cerr << text.toStdString() << '\n';
 }
 
 } // namespace
@@ -140,11 +149,13 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TFailOnMessage fail_on_message;
-    catalog::InstallMessageBoxShower(&fail_on_message);
-    {
+    catalog::InstallMessageBoxShower(&Messages);
+    try {
         const TCatalogueFolder folder;
         benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
     }
     catalog::InstallMessageBoxShower(nullptr);
     benchmark::Shutdown();
