@@ -82,11 +82,10 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
     RunSearch(
         file, [&] { view.ClearFields(); },
         [&](RecordView record) {
-            if (wanted && pass_fields::Name(record) == *wanted) {
-                const TDateParts date = SplitReleaseDate(pass_fields::ReleaseDate(record));
+            if (wanted && NameBytes(record) == *wanted) {
+                const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
                 view.ShowProduct(date.Year, date.Month, date.Day,
-                                 DecodeWindows1251(pass_fields::Developer(record)),
-                                 pass_fields::MemoryKB(record));
+                                 DecodeWindows1251(DeveloperBytes(record)), MemoryKBOf(record));
             }
             return true;
         });
@@ -109,8 +108,8 @@ void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineS
             }
             // Both tests are made and joined into one branch: which records pass the
             // memory test alone is too random for the processor to guess.
-            const bool small = pass_fields::MemoryKB(record) < 64;
-            const bool of_year = year_test->Matches(pass_fields::ReleaseDate(record));
+            const bool small = MemoryKBOf(record) < 64;
+            const bool of_year = year_test->Matches(ReleaseDateOf(record));
             if (small & of_year)
                 sink.AddLine(FormatResultLine(DecodeRecord(record)));
             return true;
@@ -127,9 +126,9 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
     RunSearch(
         file, [&] { sink.Clear(); },
         [&](RecordView record) {
-            if (!wanted || pass_fields::Developer(record) != *wanted)
+            if (!wanted || DeveloperBytes(record) != *wanted)
                 return true;
-            const double release_date = pass_fields::ReleaseDate(record);
+            const double release_date = ReleaseDateOf(record);
             if (!end_date)
                 end_date = MakeDateFromTexts(period.EndDay, period.EndMonth, period.EndYear);
             if (release_date > *end_date)

@@ -12,20 +12,6 @@ static_assert(std::numeric_limits<double>::is_iec559, "the file stores IEEE 754 
 
 using ConstRecordSpan = std::span<const std::byte, record_layout::Size>;
 
-std::uint64_t LoadLittle64(const std::byte* p) {
-    std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i)
-        value = (value << 8) | std::to_integer<std::uint64_t>(p[i]);
-    return value;
-}
-
-std::uint32_t LoadLittle32(const std::byte* p) {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | std::to_integer<std::uint32_t>(p[i]);
-    return value;
-}
-
 void StoreLittle(std::byte* p, std::uint64_t value, int size) {
     for (int i = 0; i < size; ++i) {
         p[i] = static_cast<std::byte>(value & 0xFF);
@@ -37,12 +23,6 @@ void StoreText(std::byte* p, const TShortText& text) {
     const auto length = std::min<std::size_t>(text.Length, TShortText::Capacity);
     p[0] = static_cast<std::byte>(length);
     std::memcpy(p + 1, text.Chars.data(), length);
-}
-
-std::string_view TextAt(ConstRecordSpan bytes, std::size_t offset) {
-    const auto length =
-        std::min<std::size_t>(std::to_integer<std::size_t>(bytes[offset]), TShortText::Capacity);
-    return {reinterpret_cast<const char*>(bytes.data() + offset + 1), length};
 }
 
 } // namespace
@@ -72,22 +52,6 @@ TProductRecord DecodeRecord(ConstRecordSpan bytes) {
     record.Developer = TShortText::FromBytes(DeveloperBytes(bytes));
     record.MemoryKB = MemoryKBOf(bytes);
     return record;
-}
-
-std::string_view NameBytes(ConstRecordSpan bytes) {
-    return TextAt(bytes, record_layout::NameOffset);
-}
-
-std::string_view DeveloperBytes(ConstRecordSpan bytes) {
-    return TextAt(bytes, record_layout::DeveloperOffset);
-}
-
-double ReleaseDateOf(ConstRecordSpan bytes) {
-    return std::bit_cast<double>(LoadLittle64(bytes.data() + record_layout::ReleaseDateOffset));
-}
-
-std::int32_t MemoryKBOf(ConstRecordSpan bytes) {
-    return std::bit_cast<std::int32_t>(LoadLittle32(bytes.data() + record_layout::MemoryKBOffset));
 }
 
 } // namespace catalog

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -54,10 +57,42 @@ RecordBytes EncodeRecord(const TProductRecord& record);
 // Reads any 48 bytes as a record. A count byte above 15 reads as 15 characters.
 TProductRecord DecodeRecord(std::span<const std::byte, record_layout::Size> bytes);
 
-// Just the fields a search compares, read straight from the bytes.
-std::string_view NameBytes(std::span<const std::byte, record_layout::Size> bytes);
-std::string_view DeveloperBytes(std::span<const std::byte, record_layout::Size> bytes);
-double ReleaseDateOf(std::span<const std::byte, record_layout::Size> bytes);
-std::int32_t MemoryKBOf(std::span<const std::byte, record_layout::Size> bytes);
+// Just the fields a search compares, read straight from the bytes. They run for every
+// record of a search, so they are inline.
+namespace record_fields {
+
+template <typename Number> Number LoadLittle(const std::byte* bytes) {
+    Number value{};
+    std::memcpy(&value, bytes, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) {
+        auto raw = std::bit_cast<std::array<std::byte, sizeof value>>(value);
+        std::reverse(raw.begin(), raw.end());
+        value = std::bit_cast<Number>(raw);
+    }
+    return value;
+}
+
+// A count byte above 15 reads as 15 characters.
+inline std::string_view TextAt(std::span<const std::byte, record_layout::Size> bytes,
+                               std::size_t offset) {
+    const std::size_t length =
+        std::min<std::size_t>(std::to_integer<std::size_t>(bytes[offset]), TShortText::Capacity);
+    return {reinterpret_cast<const char*>(bytes.data() + offset + 1), length};
+}
+
+} // namespace record_fields
+
+inline std::string_view NameBytes(std::span<const std::byte, record_layout::Size> bytes) {
+    return record_fields::TextAt(bytes, record_layout::NameOffset);
+}
+inline std::string_view DeveloperBytes(std::span<const std::byte, record_layout::Size> bytes) {
+    return record_fields::TextAt(bytes, record_layout::DeveloperOffset);
+}
+inline double ReleaseDateOf(std::span<const std::byte, record_layout::Size> bytes) {
+    return record_fields::LoadLittle<double>(bytes.data() + record_layout::ReleaseDateOffset);
+}
+inline std::int32_t MemoryKBOf(std::span<const std::byte, record_layout::Size> bytes) {
+    return record_fields::LoadLittle<std::int32_t>(bytes.data() + record_layout::MemoryKBOffset);
+}
 
 } // namespace catalog
