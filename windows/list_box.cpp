@@ -40,7 +40,9 @@ QStringList TListBox::Lines() const {
     return model_->stringList();
 }
 
-void TListBox::ReplaceLines(const QStringList& lines) { model_->setStringList(lines); }
+void TListBox::ReplaceLines(const QStringList& lines) {
+    model_->setStringList(lines);
+}
 
 void TListBox::AppendLines(const QStringList& lines) {
     if (lines.isEmpty())

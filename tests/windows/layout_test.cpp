@@ -178,8 +178,9 @@ class TLayoutTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form));
 
         QCOMPARE(form->windowTitle(), layout->Caption);
-        QCOMPARE(QFontInfo(form->font()).family(), u"DejaVu Sans Condensed"_s);
-        QCOMPARE(QFontInfo(form->font()).pixelSize(), 11);
+        // The shared font must be installed, not replaced by a wider one.
+        QCOMPARE(QFontInfo(form->font()).family(), SharedWindowFont().family());
+        QVERIFY(QFontInfo(form->font()).exactMatch());
         if (layout->FixedClient) {
             QCOMPARE(form->size(), layout->Size);
             QCOMPARE(form->minimumSize(), form->maximumSize());

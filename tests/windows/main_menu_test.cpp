@@ -136,7 +136,7 @@ class TMainMenuTest : public QObject {
         menu.ShowWindow();
         Click(menu, u"Button1"_s); // appending under way
         Click(menu, u"Button4"_s); // and a search window open
-        QTimer close_soon; // the close comes from inside the event loop
+        QTimer close_soon;         // the close comes from inside the event loop
         close_soon.setSingleShot(true);
         close_soon.callOnTimeout([&] {
             if (by_exit_button)
