@@ -9,6 +9,6 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target catalog
 
-program="$(pwd)/build/windows/catalog"
+program="$(pwd)/build/windows/Catalog"
 cd "$here"
 exec "$program"
