@@ -115,6 +115,23 @@ std::string TakeStep(TChildStep step) {
     return "unknown step";
 }
 
+// UndefinedBehaviorSanitizer checks a polymorphic object's type the first time it meets
+// it, and that check needs a pipe, so with every descriptor used up it would report a
+// type error that is not there. Running the action once beforehand, where it fails on
+// the same path (a folder where the catalogue should be), fills the sanitizer's cache.
+void WarmUpTypeChecks(TAction action) {
+    char scratch[] = "/tmp/catalog-warm-up-XXXXXX";
+    if (::mkdtemp(scratch) == nullptr)
+        return;
+    const fs::path previous = fs::current_path();
+    fs::create_directory(fs::path(scratch) / "baza.dat");
+    fs::current_path(scratch);
+    TCatalogueFile file;
+    Perform(file, action);
+    fs::current_path(previous);
+    fs::remove_all(scratch);
+}
+
 std::string ActInChild(const TFaultCase& fault, TAction action, bool started_as_root) {
     if (fault.ProbePath != nullptr &&
         ::faccessat(AT_FDCWD, fault.ProbePath, fault.ProbeMode, AT_EACCESS) == 0) {
@@ -122,6 +139,8 @@ std::string ActInChild(const TFaultCase& fault, TAction action, bool started_as_
                                : "skip: this user is not refused access, so the case cannot be "
                                  "arranged";
     }
+    if (fault.Step == TChildStep::UseUpDescriptors)
+        WarmUpTypeChecks(action);
     if (std::string problem = TakeStep(fault.Step); !problem.empty())
         return problem;
     TCatalogueFile file;
