@@ -198,27 +198,27 @@ class TLayoutTest : public QObject {
 
         const QRect client = form->rect();
         std::vector<QWidget*> placed;
-        for (const TControl& spec : layout->Controls) {
-            const QString where = window + u'.' + spec.Name;
-            QWidget& control = Find<QWidget>(*form, spec.Name);
+        for (const TControl& expected : layout->Controls) {
+            const QString where = window + u'.' + expected.Name;
+            QWidget& control = Find<QWidget>(*form, expected.Name);
             placed.push_back(&control);
             QVERIFY2(client.contains(control.geometry()), qPrintable(where + u" inside"_s));
-            if (spec.Kind == TextLabel) {
+            if (expected.Kind == TextLabel) {
                 auto& label = dynamic_cast<QLabel&>(control);
-                QCOMPARE(label.text(), spec.Text);
-                QCOMPARE(label.pos(), spec.Geometry.topLeft());
-                QVERIFY2(label.width() >= label.fontMetrics().horizontalAdvance(spec.Text),
+                QCOMPARE(label.text(), expected.Text);
+                QCOMPARE(label.pos(), expected.Geometry.topLeft());
+                QVERIFY2(label.width() >= label.fontMetrics().horizontalAdvance(expected.Text),
                          qPrintable(where + u" shows its text whole"_s));
-                QCOMPARE(label.height(), spec.Geometry.height());
+                QCOMPARE(label.height(), expected.Geometry.height());
                 continue;
             }
-            QCOMPARE(control.geometry(), spec.Geometry);
-            switch (spec.Kind) {
+            QCOMPARE(control.geometry(), expected.Geometry);
+            switch (expected.Kind) {
             case PushButton: {
                 auto& button = dynamic_cast<QPushButton&>(control);
-                QCOMPARE(button.text(), spec.Text);
+                QCOMPARE(button.text(), expected.Text);
                 const int margins = 2 * button.style()->pixelMetric(QStyle::PM_ButtonMargin);
-                QVERIFY2(button.fontMetrics().horizontalAdvance(spec.Text) + margins <=
+                QVERIFY2(button.fontMetrics().horizontalAdvance(expected.Text) + margins <=
                              button.width(),
                          qPrintable(where + u" caption fits"_s));
                 break;
@@ -226,14 +226,15 @@ class TLayoutTest : public QObject {
             case InputBox:
             case ResultBox: {
                 auto& edit = dynamic_cast<QLineEdit&>(control);
-                QCOMPARE(edit.text(), spec.Text);
-                QCOMPARE(edit.isEnabled(), spec.Kind == InputBox);
+                QCOMPARE(edit.text(), expected.Text);
+                QCOMPARE(edit.isEnabled(), expected.Kind == InputBox);
                 QVERIFY2(!edit.accessibleName().isEmpty(), qPrintable(where));
                 const int limit =
-                    spec.Kind == InputBox ? edit.maxLength() : ResultTypingLimit(edit);
-                QCOMPARE(limit,
-                         spec.TypingLimit == 0 && spec.Kind == InputBox ? 32767 : spec.TypingLimit);
-                if (spec.Kind == ResultBox)
+                    expected.Kind == InputBox ? edit.maxLength() : ResultTypingLimit(edit);
+                QCOMPARE(limit, expected.TypingLimit == 0 && expected.Kind == InputBox
+                                    ? 32767
+                                    : expected.TypingLimit);
+                if (expected.Kind == ResultBox)
                     QCOMPARE(edit.maxLength(), 32767); // never cuts what the program shows
                 break;
             }
