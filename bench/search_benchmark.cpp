@@ -2,13 +2,13 @@
 // by side with a plain sequential read of the same file.
 
 #include "appending.h"
-#include "bench_folder.h"
 #include "catalogue_file.h"
 #include "catalogue_generator.h"
 #include "kept_outputs.h"
 #include "ratio_summary.h"
 #include "searches.h"
 #include "sequential_read.h"
+#include "temp_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -37,7 +37,7 @@ struct TPreparedCatalogue {
 // working folder, as the searches open "baza.dat" there, and reads the file once so
 // that every timed read finds it in the page cache.
 const TPreparedCatalogue& EnterCatalogue(std::int64_t record_count) {
-    static TBenchFolder root;
+    static testing::TempWorkingFolder root;
     static std::map<std::int64_t, TPreparedCatalogue> prepared;
     auto found = prepared.find(record_count);
     if (found == prepared.end()) {

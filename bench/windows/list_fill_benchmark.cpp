@@ -10,16 +10,14 @@
 #include "message_boxes.h"
 #include "outputs.h"
 #include "searches.h"
+#include "temp_folder.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,30 +37,6 @@ class TMessageNoter : public catalog::TMessageBoxShower {
 };
 
 TMessageNoter Messages;
-
-// A temporary working folder holding the catalogue, made once for all benchmarks.
-class TCatalogueFolder {
-  public:
-    TCatalogueFolder() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "catalog-list-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-        catalog::bench::WriteListCatalogue(catalog::CatalogueFileName, RecordCount);
-    }
-    ~TCatalogueFolder() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    TCatalogueFolder(const TCatalogueFolder&) = delete;
-    TCatalogueFolder& operator=(const TCatalogueFolder&) = delete;
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
 
 void ShowListAfterSearch(benchmark::State& state, QWidget& window, const QString& list_name) {
     auto* search = window.findChild<QPushButton*>(u"Button2"_s);
@@ -151,7 +125,9 @@ int main(int argc, char* argv[]) {
         return 1;
     catalog::InstallMessageBoxShower(&Messages);
     try {
-        const TCatalogueFolder folder;
+        // A temporary working folder holding the catalogue, made once for all benchmarks.
+        const catalog::testing::TempWorkingFolder folder;
+        catalog::bench::WriteListCatalogue(catalog::CatalogueFileName, RecordCount);
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
