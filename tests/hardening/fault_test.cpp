@@ -175,7 +175,7 @@ std::string Snapshot(const fs::path& path) {
                " entries";
     if (!fs::exists(status))
         return "nothing";
-    const std::vector<unsigned char> bytes = FileBytes(path);
+    const std::vector<unsigned char> bytes = testing::ReadAllBytes(path);
     return "file of " + std::to_string(bytes.size()) +
            " bytes: " + std::string(bytes.begin(), bytes.end());
 }
@@ -342,7 +342,7 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
         // 85 records fill the first 4096-byte page but for 16 bytes, so the next record
         // is cut off part way at the page boundary.
         AppendNumberedProducts(0, 85);
-        const std::vector<unsigned char> before = FileBytes("baza.dat");
+        const std::vector<unsigned char> before = testing::ReadAllBytes("baza.dat");
         if (std::string problem = FillUp("filler"); !problem.empty())
             return problem;
 
@@ -355,9 +355,9 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
             if (error.Code() != io_code::DiskFull || std::string(error.what()) != "Disk full")
                 return std::string("expected Disk full, got ") + error.what();
         }
-        if (FileBytes("baza.dat") != before)
+        if (testing::ReadAllBytes("baza.dat") != before)
             return "the failed append changed the catalogue; it now has " +
-                   std::to_string(FileBytes("baza.dat").size()) + " bytes";
+                   std::to_string(testing::ReadAllBytes("baza.dat").size()) + " bytes";
 
         ::unlink("filler");
         AddNumberedProduct(file, 85);
@@ -365,7 +365,7 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
         std::vector<unsigned char> expected = before;
         const auto record = NumberedProductBytes(85);
         expected.insert(expected.end(), record.begin(), record.end());
-        if (FileBytes("baza.dat") != expected)
+        if (testing::ReadAllBytes("baza.dat") != expected)
             return "the next record did not land right after the whole records";
         return {};
     });

@@ -5,9 +5,6 @@
 #include "release_date.h"
 #include "text_field.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace catalog::hardening {
 namespace {
 
@@ -50,11 +47,6 @@ std::vector<unsigned char> NumberedProductBytes(int n) {
     const RecordBytes bytes = EncodeRecord(record);
     const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
     return {first, first + bytes.size()};
-}
-
-std::vector<unsigned char> FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace catalog::hardening

@@ -18,7 +18,4 @@ void AppendNumberedProducts(int first, int count);
 // The exact 48 bytes that appending product n writes.
 std::vector<unsigned char> NumberedProductBytes(int n);
 
-// The bytes of a file, or nothing when it cannot be read as one.
-std::vector<unsigned char> FileBytes(const std::string& path);
-
 } // namespace catalog::hardening

@@ -1,4 +1,5 @@
 #include "appending.h"
+#include "catalogue_bytes.h"
 #include "convert_error.h"
 #include "in_out_error.h"
 #include "recording_outputs.h"
@@ -12,6 +13,7 @@ namespace catalog {
 namespace {
 
 using testing::ReadAllBytes;
+using testing::ReadCatalogue;
 using testing::TempWorkingFolder;
 using testing::WriteAllBytes;
 
@@ -22,15 +24,6 @@ std::string ErrorOf(const std::function<void()>& action) {
         return error.what();
     }
     return "";
-}
-
-std::vector<TProductRecord> RecordsInFile() {
-    const auto bytes = ReadAllBytes("baza.dat");
-    std::vector<TProductRecord> records;
-    for (std::size_t at = 0; at + 48 <= bytes.size(); at += 48)
-        records.push_back(DecodeRecord(std::span<const std::byte, 48>(
-            reinterpret_cast<const std::byte*>(bytes.data() + at), 48)));
-    return records;
 }
 
 class AppendingTest : public ::testing::Test {
@@ -50,7 +43,7 @@ TEST_F(AppendingTest, FirstStartCreatesAnEmptyFileAndWritesRecordZero) {
     EXPECT_EQ(std::filesystem::file_size("baza.dat"), 0u);
 
     Add("Редактор", "15", "6", "2005", "Фирма", "48");
-    const auto records = RecordsInFile();
+    const auto records = ReadCatalogue();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(FieldText(records[0].Name), "Редактор");
     EXPECT_EQ(records[0].ReleaseDate, 38518.0);
@@ -66,7 +59,7 @@ TEST_F(AppendingTest, AppendsAfterTheLastWholeRecordCoveringStrayBytes) {
     EndAppending(file_);
     const auto bytes = ReadAllBytes("baza.dat");
     ASSERT_EQ(bytes.size(), 144u);
-    EXPECT_EQ(RecordsInFile()[2].Name.View(), "New");
+    EXPECT_EQ(ReadCatalogue()[2].Name.View(), "New");
     EXPECT_EQ(bytes[95], 0x41);
 }
 
@@ -75,7 +68,7 @@ TEST_F(AppendingTest, SameTextsTwiceGiveIdenticalRecordsAndTextsAreCut) {
     for (int i = 0; i < 3; ++i)
         Add("ABCDEFGHIJKLMNO", "29", "2", "2004", "ABCDEFGHIJKLMNOPQRST", "$10");
     EndAppending(file_);
-    const auto records = RecordsInFile();
+    const auto records = ReadCatalogue();
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0], records[1]);
     EXPECT_EQ(records[1], records[2]);
@@ -111,7 +104,7 @@ TEST_P(AddProductFailure, NamesTheFirstWrongTextAndWritesNothing) {
               c.message);
     AddProduct(file_, "After", "1", "1", "2000", "Dev", "1");
     EndAppending(file_);
-    const auto records = RecordsInFile();
+    const auto records = ReadCatalogue();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Name.View(), "After");
 }
@@ -142,7 +135,7 @@ TEST_F(AppendingTest, SearchBetweenTwoAddsEndsAppending) {
     FindProductByName(file_, "One", view);
     EXPECT_EQ(ErrorOf([&] { Add("Two", "1", "1", "2000", "Dev", "1"); }), "File access denied");
     EXPECT_EQ(ErrorOf([&] { EndAppending(file_); }), "I/O error 103");
-    EXPECT_EQ(RecordsInFile().size(), 1u);
+    EXPECT_EQ(ReadCatalogue().size(), 1u);
 }
 
 TEST_F(AppendingTest, ConversionErrorsComeBeforeTheClosedFile) {
@@ -159,7 +152,7 @@ TEST_F(AppendingTest, BeginningAgainStartsAfreshAtTheEnd) {
     BeginAppending(file_);
     Add("Two", "1", "1", "2000", "Dev", "1");
     EndAppending(file_);
-    const auto records = RecordsInFile();
+    const auto records = ReadCatalogue();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].Name.View(), "Two");
 }

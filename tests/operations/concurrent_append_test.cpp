@@ -1,4 +1,5 @@
 #include "appending.h"
+#include "catalogue_bytes.h"
 #include "temp_folder.h"
 #include "text_field.h"
 
@@ -47,13 +48,12 @@ TEST(ConcurrentAppendTest, TwoProgramsAppendingAtOnceLoseNoRecord) {
     ASSERT_EQ(bytes.size(), 2u * RecordsPerProgram * 48);
     int next_a = 0;
     int next_b = 0;
-    for (std::size_t at = 0; at < bytes.size(); at += 48) {
-        const TProductRecord record = DecodeRecord(std::span<const std::byte, 48>(
-            reinterpret_cast<const std::byte*>(bytes.data() + at), 48));
-        const std::string name = FieldText(record.Name);
+    const std::vector<TProductRecord> records = testing::ReadCatalogue();
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        const std::string name = FieldText(records[at].Name);
         int& next = name[0] == 'A' ? next_a : next_b;
-        ASSERT_EQ(name.substr(1), std::to_string(next)) << "record " << at / 48;
-        ASSERT_EQ(record.MemoryKB, next);
+        ASSERT_EQ(name.substr(1), std::to_string(next)) << "record " << at;
+        ASSERT_EQ(records[at].MemoryKB, next);
         ++next;
     }
     EXPECT_EQ(next_a, RecordsPerProgram);

@@ -138,24 +138,4 @@ TProductRecord Product(std::string_view name, int day, int month, int year,
     return record;
 }
 
-void WriteCatalogue(const std::vector<TProductRecord>& records) {
-    std::vector<unsigned char> bytes;
-    for (const TProductRecord& record : records)
-        for (std::byte b : EncodeRecord(record))
-            bytes.push_back(std::to_integer<unsigned char>(b));
-    WriteAllBytes("baza.dat", bytes);
-}
-
-std::vector<TProductRecord> ReadCatalogue() {
-    const std::vector<unsigned char> bytes = ReadAllBytes("baza.dat");
-    std::vector<TProductRecord> records;
-    for (std::size_t at = 0; at + record_layout::Size <= bytes.size(); at += record_layout::Size) {
-        RecordBytes record{};
-        for (std::size_t i = 0; i < record.size(); ++i)
-            record[i] = std::byte{bytes[at + i]};
-        records.push_back(DecodeRecord(record));
-    }
-    return records;
-}
-
 } // namespace catalog::testing

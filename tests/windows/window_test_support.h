@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_bytes.h"
 #include "message_boxes.h"
 #include "product_record.h"
 #include "program_windows.h"
@@ -90,7 +91,5 @@ QStringList ListLines(QWidget& window, const QString& list_box);
 // A record as the add window would store it.
 TProductRecord Product(std::string_view name, int day, int month, int year,
                        std::string_view developer, std::int32_t memory_kb);
-void WriteCatalogue(const std::vector<TProductRecord>& records);
-std::vector<TProductRecord> ReadCatalogue();
 
 } // namespace catalog::testing
