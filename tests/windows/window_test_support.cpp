@@ -7,7 +7,6 @@
 #include <QAbstractItemModel>
 #include <QListView>
 #include <QTest>
-#include <filesystem>
 
 using namespace Qt::Literals::StringLiterals;
 
