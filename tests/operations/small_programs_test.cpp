@@ -2,6 +2,7 @@
 #include "recording_outputs.h"
 #include "searches.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace catalog {
@@ -84,6 +85,31 @@ TEST_F(SmallProgramsTest, RecordsAppendedDuringThePassAreSeen) {
     ListSmallProgramsOfYear(file_, "2005", sink);
     EXPECT_EQ(sink.lines,
               (std::vector<std::string>{"A - D - 1.1.2005 - 10", "Late - D - 1.1.2005 - 1"}));
+}
+
+// A sink that empties the catalogue the first time it gets a line, as another program
+// cutting the file during the search would.
+class TruncatingSink : public RecordingSink {
+  public:
+    void AddLine(const std::string& line) override {
+        RecordingSink::AddLine(line);
+        if (lines.size() == 1)
+            std::filesystem::resize_file("baza.dat", 0);
+    }
+};
+
+TEST_F(SmallProgramsTest, CatalogueCutDuringThePassEndsItCleanly) {
+    std::vector<testing::Product> products;
+    for (int n = 0; n < 10000; ++n)
+        products.push_back({"P" + std::to_string(n), 1, 1, 2005, "D", 1});
+    AppendProducts(products);
+    TruncatingSink sink;
+    EXPECT_NO_THROW(ListSmallProgramsOfYear(file_, "2005", sink));
+    EXPECT_FALSE(file_.IsOpen());
+    // Only records read before the cut are listed; the rest are gone.
+    EXPECT_GE(sink.lines.size(), 1u);
+    EXPECT_LT(sink.lines.size(), products.size());
+    EXPECT_EQ(sink.lines.front(), "P0 - D - 1.1.2005 - 1");
 }
 
 TEST_F(SmallProgramsTest, ManyBlocksOfRecordsAreAllExamined) {
