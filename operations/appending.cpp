@@ -19,9 +19,9 @@ void BeginAppending(TCatalogueFile& file) {
     file.CreateEmpty();
 }
 
-void AddProduct(TCatalogueFile& file, std::string_view name, std::string_view day,
-                std::string_view month, std::string_view year, std::string_view developer,
-                std::string_view memory) {
+TProductRecord MakeProductRecord(std::string_view name, std::string_view day,
+                                 std::string_view month, std::string_view year,
+                                 std::string_view developer, std::string_view memory) {
     TProductRecord record;
     record.Name = MakeTextField(name);
     const std::int32_t day_number = ParseInteger(day);
@@ -30,6 +30,13 @@ void AddProduct(TCatalogueFile& file, std::string_view name, std::string_view da
     record.ReleaseDate = MakeReleaseDate(year_number, month_number, day_number);
     record.Developer = MakeTextField(developer);
     record.MemoryKB = ParseInteger(memory);
+    return record;
+}
+
+void AddProduct(TCatalogueFile& file, std::string_view name, std::string_view day,
+                std::string_view month, std::string_view year, std::string_view developer,
+                std::string_view memory) {
+    const TProductRecord record = MakeProductRecord(name, day, month, year, developer, memory);
     // Written after the last whole record of the file as it is now, so that another
     // program appending to the same catalogue never has its records overwritten.
     file.AppendRecord(record);

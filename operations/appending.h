@@ -13,6 +13,13 @@ inline constexpr const char* CatalogueFileName = "baza.dat";
 // after the last whole record.
 void BeginAppending(TCatalogueFile& file);
 
+// The record six typed texts (UTF-8) make, converted as the add window converts them:
+// name, then day, month and year, then the date, then developer, then memory. The
+// first failing conversion raises EConvertError.
+TProductRecord MakeProductRecord(std::string_view name, std::string_view day,
+                                 std::string_view month, std::string_view year,
+                                 std::string_view developer, std::string_view memory);
+
 // Turns the six typed texts (UTF-8) into a record and appends it. The first failing
 // conversion, in the order day, month, year, date, memory, raises and nothing is
 // written; a name or developer that cannot be stored raises too.

@@ -3,12 +3,14 @@
 #include "in_out_error.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace catalog {
 namespace {
@@ -186,6 +188,51 @@ void TCatalogueFile::AppendRecord(const TProductRecord& record) {
     ExclusiveLock lock(handle_);
     SeekRecord(RecordCount());
     WriteRecord(record);
+}
+
+void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
+    if (!IsOpen())
+        throw EInOutError(io_code::AccessDenied);
+    constexpr std::size_t ChunkRecords = 4096;
+    ExclusiveLock lock(handle_);
+    const std::int64_t size_before = FileSize();
+    const std::int64_t start = size_before / RecordSize * RecordSize;
+    // The stray bytes after the last whole record, put back if the batch fails.
+    std::array<std::byte, RecordSize> stray{};
+    const ssize_t stray_size =
+        ReadFully(handle_, stray.data(), static_cast<std::size_t>(size_before - start), start);
+    if (stray_size < 0)
+        throw EInOutError(CodeFromErrno(errno));
+    std::vector<std::byte> chunk;
+    chunk.reserve(std::min(records.size(), ChunkRecords) * RecordSize);
+    std::int64_t at = start;
+    for (std::size_t first = 0; first < records.size(); first += ChunkRecords) {
+        const auto part = records.subspan(first, std::min(ChunkRecords, records.size() - first));
+        chunk.clear();
+        for (const TProductRecord& record : part) {
+            const RecordBytes bytes = EncodeRecord(record);
+            chunk.insert(chunk.end(), bytes.begin(), bytes.end());
+        }
+        std::size_t done = 0;
+        while (done < chunk.size()) {
+            const ssize_t put = ::pwrite(handle_, chunk.data() + done, chunk.size() - done,
+                                         at + static_cast<std::int64_t>(done));
+            if (put > 0) {
+                done += static_cast<std::size_t>(put);
+                continue;
+            }
+            if (put < 0 && errno == EINTR)
+                continue;
+            const int code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
+            // Nothing of this call may stay: the file goes back to its old bytes.
+            [[maybe_unused]] const int cut = ::ftruncate(handle_, size_before);
+            [[maybe_unused]] const ssize_t restored =
+                ::pwrite(handle_, stray.data(), static_cast<std::size_t>(stray_size), start);
+            throw EInOutError(code);
+        }
+        at += static_cast<std::int64_t>(chunk.size());
+    }
+    position_ = at;
 }
 
 void TCatalogueFile::Close() {

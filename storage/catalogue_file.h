@@ -47,6 +47,11 @@ class TCatalogueFile {
     // to one catalogue never overwrite each other's records.
     void AppendRecord(const TProductRecord& record);
 
+    // Writes all the records, in order, after the last whole record of the file, under
+    // one hold of the same lock. All or nothing: when a write fails, the file is cut
+    // back to its length before the call and the error is raised.
+    void AppendRecords(std::span<const TProductRecord> records);
+
   private:
     int OpenWith(int flags) noexcept;
     void RequireOpen() const;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -367,6 +368,40 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
         expected.insert(expected.end(), record.begin(), record.end());
         if (testing::ReadAllBytes("baza.dat") != expected)
             return "the next record did not land right after the whole records";
+        return {};
+    });
+    if (result.Skipped)
+        GTEST_SKIP() << result.Message;
+    EXPECT_TRUE(result.Passed) << result.Message;
+}
+
+// A batch of records that does not fit under the file-size limit leaves nothing of
+// itself behind: the catalogue keeps exactly its old bytes, stray ones included.
+TEST(FileSizeLimit, BatchAppendThatCannotFinishLeavesTheCatalogueAsItWas) {
+    TempWorkingFolder folder;
+    AppendNumberedProducts(0, 3);
+    std::vector<unsigned char> before = testing::ReadAllBytes("baza.dat");
+    before.insert(before.end(), 20, 0xEE);
+    testing::WriteAllBytes("baza.dat", before);
+    const TChildResult result = RunInChild([&]() -> std::string {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{.rlim_cur = 48 * 100 + 7, .rlim_max = 48 * 100 + 7};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return "skip: cannot limit the file size";
+        std::vector<TProductRecord> batch(5000);
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            batch[i].Name = TShortText::FromBytes("N" + std::to_string(i));
+        TCatalogueFile file;
+        file.Bind("baza.dat");
+        file.OpenExisting();
+        try {
+            file.AppendRecords(batch);
+            return "a batch past the file-size limit was appended";
+        } catch (const EInOutError&) {
+        }
+        if (testing::ReadAllBytes("baza.dat") != before)
+            return "the failed batch left " +
+                   std::to_string(testing::ReadAllBytes("baza.dat").size()) + " bytes";
         return {};
     });
     if (result.Skipped)

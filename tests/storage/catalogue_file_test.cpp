@@ -196,6 +196,28 @@ TEST_F(CatalogueFileTest, ReadRecordsReadsWholeRecordsAndSeesLaterAppends) {
     EXPECT_EQ(DecodeRecord(std::span<const std::byte, 48>(buffer.data(), 48)).Name.View(), "b");
 }
 
+TEST_F(CatalogueFileTest, AppendRecordsWritesABatchInOrderAfterTheLastWholeRecord) {
+    std::vector<unsigned char> bytes = EncodedBytes(Record("first"));
+    bytes.insert(bytes.end(), 10, 0xEE);
+    WriteAllBytes("baza.dat", bytes);
+    file_.Bind("baza.dat");
+    file_.OpenExisting();
+    // More than one chunk of writing, so the chunks must follow each other exactly.
+    std::vector<TProductRecord> batch;
+    for (int i = 0; i < 5000; ++i)
+        batch.push_back(Record(std::to_string(i)));
+    file_.AppendRecords(batch);
+    file_.AppendRecords({});
+
+    const auto after = ReadAllBytes("baza.dat");
+    ASSERT_EQ(after.size(), 48u * 5001);
+    for (const int i : {0, 4095, 4096, 4999}) {
+        const auto at = after.begin() + 48 * (i + 1);
+        EXPECT_EQ(std::vector<unsigned char>(at, at + 48), EncodedBytes(Record(std::to_string(i))))
+            << "record " << i;
+    }
+}
+
 TEST_F(CatalogueFileTest, AppendRecordWritesAfterTheLastWholeRecordWhereverThePositionIs) {
     std::vector<unsigned char> bytes = EncodedBytes(Record("first"));
     bytes.insert(bytes.end(), 10, 0xEE);
