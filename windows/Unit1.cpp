@@ -17,9 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace catalog {
 
-TCatalogueFile CatalogueFile;
-
-TForm1::TForm1() : TFormWindow(u"Form1"_s, u"Меню"_s) {
+TForm1::TForm1(TCatalogueFile& catalogue_file)
+    : TFormWindow(u"Form1"_s, u"Меню"_s), catalogue_file_(catalogue_file) {
     // A fixed single border with the system menu and the minimize button only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -53,7 +52,7 @@ void TForm1::Button1Click() {
                                          .Caption = u"Сообщение:"_s,
                                          .Icon = QMessageBox::NoIcon,
                                          .Buttons = QMessageBox::Ok});
-        BeginAppending(CatalogueFile);
+        BeginAppending(catalogue_file_);
         Form2->ShowWindow();
         Form2->FocusNameBox();
     });

@@ -7,11 +7,6 @@ class QPushButton;
 
 namespace catalog {
 
-// The catalogue file every window works through. Appending keeps it open from the
-// main menu's add button to the add window's close button; each search opens and
-// closes it within one click.
-extern TCatalogueFile CatalogueFile;
-
 class TForm2;
 class TForm3;
 class TForm4;
@@ -23,7 +18,8 @@ class TForm1 : public TFormWindow {
     Q_OBJECT
 
   public:
-    TForm1();
+    // The menu begins appending to catalogue_file, which outlives the window.
+    explicit TForm1(TCatalogueFile& catalogue_file);
 
     // The windows the buttons open, created after this one at start-up.
     void SetWindows(TForm2& form2, TForm3& form3, TForm4& form4, TForm5& form5);
@@ -48,6 +44,8 @@ class TForm1 : public TFormWindow {
     TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;
     TForm5* Form5 = nullptr;
+
+    TCatalogueFile& catalogue_file_;
 };
 
 } // namespace catalog

@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-#include "Unit1.h"
 #include "appending.h"
 #include "controls.h"
 #include "error_box.h"
@@ -14,7 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace catalog {
 
-TForm2::TForm2() : TFormWindow(u"Form2"_s, u"Добавление"_s) {
+TForm2::TForm2(TCatalogueFile& catalogue_file)
+    : TFormWindow(u"Form2"_s, u"Добавление"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({343, 233});
 
     Label1 = AddLabel(this, u"Label1"_s, {24, 27}, u"Название программы:"_s);
@@ -51,9 +51,9 @@ void TForm2::FocusNameBox() {
 }
 
 void TForm2::ControlFocused(QWidget* control) {
-    if (control == ActiveControl)
+    if (control == active_control_)
         return;
-    ActiveControl = control;
+    active_control_ = control;
     if (control == Edit1)
         Edit1Enter();
 }
@@ -67,7 +67,7 @@ void TForm2::Edit1Enter() {
 
 void TForm2::Button1Click() {
     RunHandler(this, [this] {
-        AddProduct(CatalogueFile, Edit1->text().toStdString(), Edit2->text().toStdString(),
+        AddProduct(catalogue_file_, Edit1->text().toStdString(), Edit2->text().toStdString(),
                    Edit5->text().toStdString(), Edit6->text().toStdString(),
                    Edit3->text().toStdString(), Edit4->text().toStdString());
     });
@@ -75,7 +75,7 @@ void TForm2::Button1Click() {
 
 void TForm2::Button2Click() {
     RunHandler(this, [this] {
-        EndAppending(CatalogueFile);
+        EndAppending(catalogue_file_);
         close();
     });
 }

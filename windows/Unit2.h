@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_file.h"
 #include "form_window.h"
 
 #include <QPointer>
@@ -16,7 +17,8 @@ class TForm2 : public TFormWindow {
     Q_OBJECT
 
   public:
-    TForm2();
+    // Appends to catalogue_file, which outlives the window.
+    explicit TForm2(TCatalogueFile& catalogue_file);
 
     // Gives the name box the window's focus, as the main menu does after showing it.
     void FocusNameBox();
@@ -44,7 +46,8 @@ class TForm2 : public TFormWindow {
     QLineEdit* Edit5;
     QLineEdit* Edit6;
 
-    QPointer<QWidget> ActiveControl;
+    QPointer<QWidget> active_control_;
+    TCatalogueFile& catalogue_file_;
 };
 
 } // namespace catalog

@@ -1,6 +1,5 @@
 #include "Unit3.h"
 
-#include "Unit1.h"
 #include "controls.h"
 #include "error_box.h"
 #include "integer_text.h"
@@ -21,7 +20,8 @@ QString NumberText(std::int32_t number) {
 
 } // namespace
 
-TForm3::TForm3() : TFormWindow(u"Form3"_s, u"Продукты"_s) {
+TForm3::TForm3(TCatalogueFile& catalogue_file)
+    : TFormWindow(u"Form3"_s, u"Продукты"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({351, 231});
 
     Label1 = AddLabel(this, u"Label1"_s, {21, 27}, u"Название программы:"_s);
@@ -52,7 +52,7 @@ TForm3::TForm3() : TFormWindow(u"Form3"_s, u"Продукты"_s) {
 
 void TForm3::Button2Click() {
     RunHandler(this,
-               [this] { FindProductByName(CatalogueFile, Edit1->text().toStdString(), *this); });
+               [this] { FindProductByName(catalogue_file_, Edit1->text().toStdString(), *this); });
 }
 
 void TForm3::Button1Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_file.h"
 #include "form_window.h"
 #include "outputs.h"
 
@@ -16,7 +17,8 @@ class TForm3 : public TFormWindow, public TProductView {
     Q_OBJECT
 
   public:
-    TForm3();
+    // Searches catalogue_file, which outlives the window.
+    explicit TForm3(TCatalogueFile& catalogue_file);
 
     void Button1Click(); // "Закрыть"
     void Button2Click(); // "Показать"
@@ -38,6 +40,8 @@ class TForm3 : public TFormWindow, public TProductView {
     QPushButton* Button2;
     QLineEdit* Edit5;
     QLineEdit* Edit6;
+
+    TCatalogueFile& catalogue_file_;
 };
 
 } // namespace catalog

@@ -1,6 +1,5 @@
 #include "Unit4.h"
 
-#include "Unit1.h"
 #include "controls.h"
 #include "error_box.h"
 #include "list_box.h"
@@ -14,7 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace catalog {
 
-TForm4::TForm4() : TFormWindow(u"Form4"_s, u"<64K"_s) {
+TForm4::TForm4(TCatalogueFile& catalogue_file)
+    : TFormWindow(u"Form4"_s, u"<64K"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({396, 358});
 
     Button1 = AddButton(this, u"Button1"_s, {234, 289, 75, 25}, u"Выход"_s);
@@ -31,7 +31,7 @@ TForm4::TForm4() : TFormWindow(u"Form4"_s, u"<64K"_s) {
 void TForm4::Button2Click() {
     RunHandler(this, [this] {
         TListBoxLines lines(*ListBox2, [this] { ReportInvalidInput(); });
-        ListSmallProgramsOfYear(CatalogueFile, Edit1->text().toStdString(), lines);
+        ListSmallProgramsOfYear(catalogue_file_, Edit1->text().toStdString(), lines);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_file.h"
 #include "form_window.h"
 
 class QLineEdit;
@@ -15,7 +16,8 @@ class TForm4 : public TFormWindow {
     Q_OBJECT
 
   public:
-    TForm4();
+    // Searches catalogue_file, which outlives the window.
+    explicit TForm4(TCatalogueFile& catalogue_file);
 
     void Button1Click(); // "Выход"
     void Button2Click(); // "Поиск"
@@ -28,6 +30,8 @@ class TForm4 : public TFormWindow {
     TListBox* ListBox2;
     QPushButton* Button2;
     QLineEdit* Edit1;
+
+    TCatalogueFile& catalogue_file_;
 };
 
 } // namespace catalog

@@ -1,6 +1,5 @@
 #include "Unit5.h"
 
-#include "Unit1.h"
 #include "controls.h"
 #include "error_box.h"
 #include "list_box.h"
@@ -14,7 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace catalog {
 
-TForm5::TForm5() : TFormWindow(u"Form5"_s, u"Программы разработчика"_s) {
+TForm5::TForm5(TCatalogueFile& catalogue_file)
+    : TFormWindow(u"Form5"_s, u"Программы разработчика"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({468, 308});
 
     Label2 = AddLabel(this, u"Label2"_s, {9, 41}, u"Период:"_s);
@@ -52,7 +52,7 @@ void TForm5::Button2Click() {
         const std::string end_month = Edit4->text().toStdString();
         const std::string end_year = Edit7->text().toStdString();
         TListBoxLines lines(*ListBox1);
-        ListDeveloperPrograms(CatalogueFile, developer,
+        ListDeveloperPrograms(catalogue_file_, developer,
                               TPeriodTexts{.StartDay = start_day,
                                            .StartMonth = start_month,
                                            .StartYear = start_year,

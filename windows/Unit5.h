@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue_file.h"
 #include "form_window.h"
 
 class QLabel;
@@ -16,7 +17,8 @@ class TForm5 : public TFormWindow {
     Q_OBJECT
 
   public:
-    TForm5();
+    // Searches catalogue_file, which outlives the window.
+    explicit TForm5(TCatalogueFile& catalogue_file);
 
     void Button1Click(); // "Выход"
     void Button2Click(); // "Поиск"
@@ -35,6 +37,8 @@ class TForm5 : public TFormWindow {
     QLineEdit* Edit4;
     QLineEdit* Edit7;
     QPushButton* Button2;
+
+    TCatalogueFile& catalogue_file_;
 };
 
 } // namespace catalog

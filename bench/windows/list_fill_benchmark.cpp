@@ -2,10 +2,10 @@
 // filled, the view laid out and painted), for a catalogue of 10^6 records of which
 // 10^5 are listed. The search alone, into a sink that keeps nothing, is timed beside
 // it, so the difference is what the window adds.
-#include "Unit1.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "appending.h"
+#include "catalogue_file.h"
 #include "list_catalogue.h"
 #include "message_boxes.h"
 #include "outputs.h"
@@ -56,7 +56,8 @@ void ShowListAfterSearch(benchmark::State& state, QWidget& window, const QString
 }
 
 void BM_SmallProgramsWindow(benchmark::State& state) {
-    catalog::TForm4 window;
+    catalog::TCatalogueFile catalogue_file;
+    catalog::TForm4 window(catalogue_file);
     window.findChild<QLineEdit*>(u"Edit1"_s)
         ->setText(QString::fromUtf8(catalog::bench::ListedYear));
     window.ShowWindow();
@@ -65,7 +66,8 @@ void BM_SmallProgramsWindow(benchmark::State& state) {
 }
 
 void BM_DeveloperWindow(benchmark::State& state) {
-    catalog::TForm5 window;
+    catalog::TCatalogueFile catalogue_file;
+    catalog::TForm5 window(catalogue_file);
     const auto set = [&](const QString& edit, const QString& text) {
         window.findChild<QLineEdit*>(edit)->setText(text);
     };
@@ -94,9 +96,10 @@ class TCountingSink : public catalog::TLineSink {
 };
 
 void BM_SmallProgramsSearchAlone(benchmark::State& state) {
+    catalog::TCatalogueFile catalogue_file;
     TCountingSink sink;
     for ([[maybe_unused]] auto _ : state)
-        catalog::ListSmallProgramsOfYear(catalog::CatalogueFile, catalog::bench::ListedYear, sink);
+        catalog::ListSmallProgramsOfYear(catalogue_file, catalog::bench::ListedYear, sink);
     if (!Messages.First.isEmpty())
         state.SkipWithError(qPrintable(Messages.First));
     state.counters["lines"] = static_cast<double>(sink.Lines);

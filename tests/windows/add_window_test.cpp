@@ -166,7 +166,7 @@ class TAddWindowTest : public QObject {
         Click(Add(), u"Button2"_s);
 
         QVERIFY(!Add().isVisible());
-        QVERIFY(!CatalogueFile.IsOpen());
+        QVERIFY(!program_->Windows->CatalogueFile.IsOpen());
         QCOMPARE(BoxTexts(), typed);
         QVERIFY(Messages().Shown().isEmpty());
     }
@@ -178,7 +178,7 @@ class TAddWindowTest : public QObject {
 
         Add().close();
         QVERIFY(!Add().isVisible());
-        QVERIFY(CatalogueFile.IsOpen());
+        QVERIFY(program_->Windows->CatalogueFile.IsOpen());
         Add().ShowWindow();
         Click(Add(), u"Button1"_s);
 

@@ -131,12 +131,12 @@ class TDeveloperWindowTest : public QObject {
     void aSearchEndsAppendingUnderWay() {
         WriteCatalogue({Product("Tool", 1, 1, 2001, "Dev", 1)});
         Click(program_->Windows->Form1, u"Button1"_s); // begin appending
-        QVERIFY(CatalogueFile.IsOpen());
+        QVERIFY(program_->Windows->CatalogueFile.IsOpen());
         Messages().Forget();
 
         // A failing search ends it as well.
         Search(u"Dev"_s);
-        QVERIFY(!CatalogueFile.IsOpen());
+        QVERIFY(!program_->Windows->CatalogueFile.IsOpen());
 
         TForm2& add = program_->Windows->Form2;
         for (auto [edit, text] : {std::pair{u"Edit1"_s, u"New"_s},

@@ -77,14 +77,14 @@ class TMainMenuTest : public QObject {
         Click(menu, u"Button1"_s);
         // A search ends the appending under way ...
         Click(Windows().Form3, u"Button1"_s);
-        QVERIFY(!CatalogueFile.IsOpen());
+        QVERIFY(!Windows().CatalogueFile.IsOpen());
 
         Click(menu, u"Button1"_s);
 
         // ... and the second press begins it again, positioned at the end.
         QCOMPARE(Messages().Shown(), (QStringList{FileOpenedBoxSeen(), FileOpenedBoxSeen()}));
         QVERIFY(add.isVisible());
-        QVERIFY(CatalogueFile.IsOpen());
+        QVERIFY(Windows().CatalogueFile.IsOpen());
         for (auto [edit, text] : {std::pair{u"Edit1"_s, u"Tool"_s},
                                   {u"Edit2"_s, u"1"_s},
                                   {u"Edit5"_s, u"2"_s},

@@ -73,7 +73,7 @@ class TSmallProgramsWindowTest : public QObject {
         QCOMPARE(Messages().LastOwner(), &Small());
         QCOMPARE(lines_while_reported, QStringList());
         QCOMPARE(Lines(), QStringList());
-        QVERIFY(!CatalogueFile.IsOpen());
+        QVERIFY(!program_->Windows->CatalogueFile.IsOpen());
     }
 
     void theInitialYearOverAnEmptyCatalogueJustEmptiesTheList() {

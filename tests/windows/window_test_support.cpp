@@ -80,14 +80,7 @@ QString InvalidInputBoxSeen() {
 TProgramFixture::TProgramFixture() {
     InstallRaiseWarningFilter();
     InitializeApplicationTitle();
-    // A window test of an earlier case may have left the shared file open elsewhere.
-    CatalogueFile.Bind({});
     Windows = std::make_unique<TProgramWindows>();
-}
-
-TProgramFixture::~TProgramFixture() {
-    Windows.reset();
-    CatalogueFile.Bind({});
 }
 
 QList<TFormWindow*> AllWindows(TProgramWindows& windows) {

@@ -48,12 +48,12 @@ QString ErrorBoxSeen(const QString& text);
 QString FileOpenedBoxSeen();
 QString InvalidInputBoxSeen();
 
-// A fresh working folder, message recording and the program's five windows, as start-up
-// makes them; the shared catalogue file starts closed.
+// A fresh working folder, message recording and the program's five windows with their
+// catalogue file, as start-up makes them. The windows, declared last, go first, before
+// the folder their catalogue lies in.
 class TProgramFixture {
   public:
     TProgramFixture();
-    ~TProgramFixture();
 
     TempWorkingFolder Folder;
     TMessageRecorder Messages;
