@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its tests and its benchmarks need,
-# asking apt only when something is missing.
+# Installs the Debian packages the program, its tests, its benchmarks and the making
+# of its Debian package need, asking apt only when something is missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool
     clang libclang-rt-14-dev
+    dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
 )
 
 missing=()

@@ -6,8 +6,8 @@ here=$(pwd)
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target catalog
+cmake --preset default
+cmake --build --preset default -j"$(nproc)" --target catalog
 
 program="$(pwd)/build/windows/Catalog"
 cd "$here"

@@ -1,0 +1,25 @@
+# The Debian package, made by CPack from the project's install rules: whatever any
+# folder installs goes into it. Its version is the project's.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME catalog)
+set(CPACK_PACKAGE_VENDOR "The Catalog developers")
+set(CPACK_PACKAGE_CONTACT "The Catalog developers <catalog@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue of software products")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "A desktop program with a Russian-language interface that keeps a catalogue of"
+    "software products (name, release date, developer, memory needed) in the file"
+    "baza.dat of the folder it is started from: it appends products and finds them"
+    "by name, lists a year's programs that need less than 64 KB and lists a"
+    "developer's programs of a period.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries come from the binaries (dpkg-shlibdeps); the fonts are loaded by name at
+# run time, so no library dependency brings them: DejaVu Sans Condensed is the windows'
+# font wherever "MS Sans Serif" is missing.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
+
+include(CPack)
