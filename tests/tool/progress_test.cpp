@@ -1,0 +1,108 @@
+// The progress line: on a terminal, for work that takes more than a second, wiped when
+// the work ends; never for quick work. The import reads its rows from a pipe that the
+// test holds open, so that the work takes as long as the test wants.
+#include "appending.h"
+#include "catalogue_bytes.h"
+#include "temp_folder.h"
+#include "tool_process.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace catalog::tool {
+namespace {
+
+using catalog::testing::CatalogueBytes;
+using catalog::testing::Product;
+using catalog::testing::TTempFolder;
+using catalog::testing::WriteAllBytes;
+
+// A terminal for the tool's standard error; the test reads what appears on it.
+class TTerminal {
+  public:
+    TTerminal() {
+        if (::openpty(&reading_end_, &tool_end_, nullptr, nullptr, nullptr) != 0)
+            throw std::runtime_error("cannot open a terminal");
+    }
+    ~TTerminal() {
+        ::close(reading_end_);
+        CloseToolEnd();
+    }
+    TTerminal(const TTerminal&) = delete;
+    TTerminal& operator=(const TTerminal&) = delete;
+
+    int ToolEnd() const { return tool_end_; }
+    // Once the tool has its copy, the test lets go of its own, so that reading ends
+    // when the tool exits.
+    void CloseToolEnd() {
+        if (tool_end_ >= 0)
+            ::close(tool_end_);
+        tool_end_ = -1;
+    }
+
+    // Reads until text has appeared or the tool has gone; returns everything read.
+    std::string ReadUntil(std::string_view text) {
+        char block[4096];
+        while (seen_.find(text) == std::string::npos) {
+            const ssize_t got = ::read(reading_end_, block, sizeof block);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) // EIO once no process has the terminal open
+                break;
+            seen_.append(block, static_cast<std::size_t>(got));
+        }
+        return seen_;
+    }
+    std::string ReadToEnd() { return ReadUntil(std::string(1, '\0')); }
+
+  private:
+    int reading_end_ = -1;
+    int tool_end_ = -1;
+    std::string seen_;
+};
+
+TEST(ProgressLine, AppearsOnATerminalWhenWorkIsSlowAndIsWipedAtTheEnd) {
+    TTempFolder folder;
+    const std::filesystem::path pipe = folder.Path() / "in.csv";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    TTerminal terminal;
+    testing::TToolProcess import({"import", "in.csv"},
+                                 {.Folder = folder.Path(), .ErrorHandle = terminal.ToolEnd()});
+    terminal.CloseToolEnd();
+    const int csv = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(csv, 0);
+    const std::string first = "name,release_date,developer,memory_kb\nA,2000-01-01,S,1\n";
+    ASSERT_EQ(::write(csv, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+
+    // The tool waits for more rows; after a second it says how far it has come.
+    EXPECT_NE(terminal.ReadUntil("import: 1 rows read").find("import: 1 rows read"),
+              std::string::npos);
+    const std::string last = "B,2000-01-02,S,2\n";
+    ASSERT_EQ(::write(csv, last.data(), last.size()), static_cast<ssize_t>(last.size()));
+    ::close(csv);
+
+    const auto result = import.Wait();
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out, "Appended 2 records to baza.dat.\n");
+    const std::string shown = terminal.ReadToEnd();
+    EXPECT_TRUE(shown.ends_with("\r\x1b[K")) << shown;
+}
+
+TEST(ProgressLine, NeverAppearsForQuickWork) {
+    TTempFolder folder;
+    WriteAllBytes(folder.Path() / CatalogueFileName,
+                  CatalogueBytes(std::vector<TProductRecord>{Product("A", 1, 1, 2000, "S", 1)}));
+    TTerminal terminal;
+    testing::TToolProcess check({"check"},
+                                {.Folder = folder.Path(), .ErrorHandle = terminal.ToolEnd()});
+    terminal.CloseToolEnd();
+    EXPECT_EQ(check.Wait().Status, 0);
+    EXPECT_EQ(terminal.ReadToEnd(), "");
+}
+
+} // namespace
+} // namespace catalog::tool

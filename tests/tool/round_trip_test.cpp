@@ -1,0 +1,156 @@
+// Export and import: a catalogue exported and imported into an empty folder comes back
+// byte for byte, and the exported texts are exactly as documented.
+#include "appending.h"
+#include "catalogue_bytes.h"
+#include "temp_folder.h"
+#include "tool_process.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace catalog::tool {
+namespace {
+
+using catalog::testing::CatalogueBytes;
+using catalog::testing::ReadAllBytes;
+using catalog::testing::TTempFolder;
+using catalog::testing::WriteAllBytes;
+using testing::RunTool;
+
+// The six texts typed into the add window.
+struct TTypedProduct {
+    const char* Case;
+    std::string Name, Day, Month, Year, Developer, Memory;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const TTypedProduct& value, std::ostream* out) {
+    *out << value.Case;
+}
+
+class RoundTrip : public ::testing::TestWithParam<TTypedProduct> {
+  protected:
+    // The awkward record between two plain ones, so that the rows around it must come
+    // through too.
+    std::vector<unsigned char> Catalogue() const {
+        const TTypedProduct& typed = GetParam();
+        return CatalogueBytes(std::vector<TProductRecord>{
+            MakeProductRecord("Before", "1", "2", "1990", "Plain", "10"),
+            MakeProductRecord(typed.Name, typed.Day, typed.Month, typed.Year, typed.Developer,
+                              typed.Memory),
+            MakeProductRecord("After", "3", "4", "1995", "Plain", "20")});
+    }
+
+    TTempFolder source_;
+    TTempFolder target_;
+};
+
+TEST_P(RoundTrip, ExportThenImportGivesTheSameBytes) {
+    const std::vector<unsigned char> catalogue = Catalogue();
+    WriteAllBytes(source_.Path() / CatalogueFileName, catalogue);
+
+    const auto exported = RunTool({"export"}, {.Folder = source_.Path()});
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
+    EXPECT_EQ(exported.Err, "");
+    WriteAllBytes(target_.Path() / "products.csv",
+                  std::vector<unsigned char>(exported.Out.begin(), exported.Out.end()));
+
+    const auto imported = RunTool({"import", "products.csv"}, {.Folder = target_.Path()});
+    ASSERT_EQ(imported.Status, 0) << imported.Err;
+    EXPECT_EQ(imported.Out, "Appended 3 records to baza.dat.\n");
+    EXPECT_EQ(ReadAllBytes(target_.Path() / CatalogueFileName), catalogue) << exported.Out;
+}
+
+// Every JSON line parses, and its texts are the record's.
+TEST_P(RoundTrip, JsonLinesCarryTheSameTexts) {
+    WriteAllBytes(source_.Path() / CatalogueFileName, Catalogue());
+    const auto exported = RunTool({"export", "--format", "json"}, {.Folder = source_.Path()});
+    ASSERT_EQ(exported.Status, 0) << exported.Err;
+    std::istringstream lines(exported.Out);
+    std::vector<nlohmann::json> objects;
+    for (std::string line; std::getline(lines, line);)
+        objects.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(objects.size(), 3u) << exported.Out;
+    const TTypedProduct& typed = GetParam();
+    const TProductRecord record = MakeProductRecord(typed.Name, typed.Day, typed.Month, typed.Year,
+                                                    typed.Developer, typed.Memory);
+    EXPECT_EQ(objects[1]["name"], typed.Name);
+    EXPECT_EQ(objects[1]["developer"], typed.Developer);
+    EXPECT_EQ(objects[1]["memory_kb"], record.MemoryKB);
+    EXPECT_EQ(objects[0]["release_date"], "1990-02-01");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AwkwardRecords, RoundTrip,
+    ::testing::Values(
+        TTypedProduct{"Cyrillic", "Редактор", "15", "6", "2005", "Фирма «Ромашка»", "48"},
+        TTypedProduct{"QuotesAndCommas", "Say \"hi\", all", "1", "1", "2000", "\"Soft\"", "1"},
+        TTypedProduct{"LeadingAndTrailingSpaces", "  padded  ", "2", "2", "2002", " lead", "2"},
+        TTypedProduct{"FifteenCharacters", "Fifteen letters", "3", "3", "2003", "Пятнадцать букв",
+                      "3"},
+        TTypedProduct{"LineBreaksAndTabs", "two\nlines", "4", "4", "2004", "cr\r\nlf\ttab", "4"},
+        TTypedProduct{"EmptyTexts", "", "5", "5", "2005", "", "0"},
+        TTypedProduct{"NegativeMemory", "Minus", "6", "6", "2006", "Soft", "-5"},
+        TTypedProduct{"HexadecimalAllOnes", "Hex", "7", "7", "2007", "Soft", "$FFFFFFFF"},
+        TTypedProduct{"HexadecimalNegativeWraps", "Hex", "8", "8", "2008", "Soft", "-$80000000"},
+        TTypedProduct{"HexadecimalLargest", "Hex", "9", "9", "2009", "Soft", "0x7FFFFFFF"},
+        TTypedProduct{"FirstDay", "Oldest", "1", "1", "1", "Soft", "1"},
+        TTypedProduct{"LastDay", "Newest", "31", "12", "9999", "Soft", "1"},
+        TTypedProduct{"LeapDay", "Leap", "29", "2", "2000", "Soft", "1"},
+        TTypedProduct{"DayZeroOfTheCount", "Zero", "30", "12", "1899", "Soft", "1"}),
+    [](const ::testing::TestParamInfo<TTypedProduct>& info) {
+        return std::string(info.param.Case);
+    });
+
+// The exact texts export writes, and its warnings for what it cannot show.
+class ExportTexts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TRecordBytes unreadable =
+            EncodeRecord(MakeProductRecord("Lost", "1", "1", "2000", "x\xD0\xB9", "7"));
+        unreadable[record_layout::ReleaseDateOffset + 7] = std::byte{0x7F}; // a huge number
+        unreadable[record_layout::DeveloperOffset + 1] = std::byte{0x98};
+        WriteAllBytes(
+            folder_.Path() / CatalogueFileName,
+            CatalogueBytes(std::vector<TRecordBytes>{
+                EncodeRecord(MakeProductRecord("Editor", "15", "6", "2005", "Soft, Inc.", "48")),
+                unreadable}));
+    }
+
+    TTempFolder folder_;
+};
+
+TEST_F(ExportTexts, CsvHasAHeaderIsoDatesQuotesWhereNeededAndCrLf) {
+    const auto exported = RunTool({"export"}, {.Folder = folder_.Path()});
+    EXPECT_EQ(exported.Status, 0);
+    EXPECT_EQ(exported.Out, "name,release_date,developer,memory_kb\r\n"
+                            "Editor,2005-06-15,\"Soft, Inc.\",48\r\n"
+                            "Lost,,\xEF\xBF\xBD\xD0\xB9,7\r\n");
+    EXPECT_EQ(exported.Err,
+              "catalog-tool: warning: 1 record with a release date that cannot be read; the "
+              "date is left empty\n"
+              "catalog-tool: warning: 1 record with a byte Windows-1251 leaves undefined, "
+              "written as U+FFFD\n");
+}
+
+TEST_F(ExportTexts, JsonLinesGiveAnUnreadableDateAsNull) {
+    const auto exported = RunTool({"export", "--format", "JSON"}, {.Folder = folder_.Path()});
+    EXPECT_EQ(exported.Status, 0);
+    EXPECT_EQ(exported.Out,
+              "{\"name\":\"Editor\",\"release_date\":\"2005-06-15\",\"developer\":\"Soft, "
+              "Inc.\",\"memory_kb\":48}\n"
+              "{\"name\":\"Lost\",\"release_date\":null,\"developer\":\"\xEF\xBF\xBD\xD0\xB9\","
+              "\"memory_kb\":7}\n");
+}
+
+TEST(Export, EmptyCatalogueGivesTheHeaderOnly) {
+    TTempFolder folder;
+    WriteAllBytes(folder.Path() / CatalogueFileName, std::vector<unsigned char>{});
+    EXPECT_EQ(RunTool({"export"}, {.Folder = folder.Path()}).Out,
+              "name,release_date,developer,memory_kb\r\n");
+    EXPECT_EQ(RunTool({"export", "--format", "json"}, {.Folder = folder.Path()}).Out, "");
+}
+
+} // namespace
+} // namespace catalog::tool

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace catalog::tool::testing {
+
+// How the tool ended: its exit status (-1 when a signal ended it) and what it wrote.
+struct TToolResult {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+struct TToolOptions {
+    // The tool's working folder; the test's own when empty.
+    std::filesystem::path Folder;
+    // Run as the user nobody, as root ignores permission bits.
+    bool Unprivileged = false;
+    // A handle to give the tool as its standard error instead of a pipe (a terminal, say).
+    int ErrorHandle = -1;
+};
+
+// The built tool started as a process with these arguments (after its name), standard
+// input closed and its two output streams captured.
+class TToolProcess {
+  public:
+    explicit TToolProcess(const std::vector<std::string>& arguments,
+                          const TToolOptions& options = {});
+    ~TToolProcess();
+    TToolProcess(const TToolProcess&) = delete;
+    TToolProcess& operator=(const TToolProcess&) = delete;
+
+    // Reads both streams to their end and waits for the tool to exit.
+    TToolResult Wait();
+
+  private:
+    pid_t child_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+};
+
+// Starts the tool and waits for it.
+TToolResult RunTool(const std::vector<std::string>& arguments, const TToolOptions& options = {});
+
+// The user and group id of nobody.
+inline constexpr unsigned NobodyId = 65534;
+
+} // namespace catalog::tool::testing

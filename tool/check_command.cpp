@@ -1,0 +1,81 @@
+#include "check_command.h"
+
+#include "exit_status.h"
+#include "in_out_error.h"
+#include "progress_line.h"
+#include "record_texts.h"
+
+#include <charconv>
+
+namespace catalog::tool {
+namespace {
+
+std::string NumberText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return {text, end};
+}
+
+void CheckTextField(TRecordView record, std::size_t offset, std::string_view field,
+                    std::vector<std::string>& reasons) {
+    const auto count = std::to_integer<unsigned>(record[offset]);
+    if (count > TShortText::Capacity)
+        reasons.push_back(std::string(field) + " count byte " + std::to_string(count) +
+                          " is above 15");
+    if (HoldsUndefinedByte(record_fields::TextAt(record, offset)))
+        reasons.push_back(std::string(field) +
+                          " holds the byte 0x98, which Windows-1251 leaves undefined");
+}
+
+} // namespace
+
+std::vector<std::string> DamageOf(TRecordView record) {
+    std::vector<std::string> reasons;
+    CheckTextField(record, record_layout::NameOffset, "name", reasons);
+    if (const double date = ReleaseDateOf(record); !IsWholeDayInRange(date))
+        reasons.push_back("release date " + NumberText(date) +
+                          " is not a whole day within the years 1 to 9999");
+    CheckTextField(record, record_layout::DeveloperOffset, "developer", reasons);
+    return reasons;
+}
+
+int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics) {
+    std::int64_t damaged = 0;
+    std::int64_t number = 0;
+    std::size_t stray_bytes = 0;
+    try {
+        TCatalogueReader reader(catalogue);
+        {
+            const TProgressLine progress(diagnostics, [&reader] {
+                return CountLine("check", reader.RecordsRead(), reader.RecordsAtOpening(),
+                                 "records");
+            });
+            reader.ForEachRecord([&](TRecordView record) {
+                ++number;
+                const std::vector<std::string> reasons = DamageOf(record);
+                if (reasons.empty())
+                    return;
+                ++damaged;
+                std::string line = "record " + std::to_string(number) + ": ";
+                for (std::size_t i = 0; i < reasons.size(); ++i)
+                    line += (i == 0 ? "" : "; ") + reasons[i];
+                out.Write(line + "\n");
+            });
+        }
+        stray_bytes = reader.StrayBytes();
+        out.Write("records: " + std::to_string(number) + "\n");
+        out.Write("damaged records: " + std::to_string(damaged) + "\n");
+        out.Write("stray bytes after the last record: " + std::to_string(stray_bytes) + "\n");
+        out.Flush();
+    } catch (const EInOutError& error) {
+        FlushWhatWasRead(out);
+        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
+        return exit_status::Failure;
+    } catch (const EOutputError& error) {
+        diagnostics.Error(error.what());
+        return exit_status::Failure;
+    }
+    return damaged == 0 && stray_bytes == 0 ? exit_status::Success : exit_status::Failure;
+}
+
+} // namespace catalog::tool

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "catalogue_reader.h"
+#include "diagnostics.h"
+#include "output.h"
+
+#include <string>
+#include <vector>
+
+namespace catalog::tool {
+
+// What is wrong with one record, each reason a phrase ("name count byte 200 is above
+// 15"); empty for a record the program could have written.
+std::vector<std::string> DamageOf(TRecordView record);
+
+// Reads the catalogue and writes to out each damaged record by number (the first is 1)
+// and reason, then the record count, the damaged count and the stray bytes after the
+// last whole record. Changes nothing. Returns 0 when nothing is damaged and no stray
+// bytes are left, 1 otherwise (and when the catalogue cannot be read).
+int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics);
+
+} // namespace catalog::tool

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <csv.h>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace catalog::tool {
+
+// One row of a CSV file: the line it starts on (the first line is 1), its first
+// KeptFields fields and how many fields it has in all.
+struct TCsvRow {
+    static constexpr std::size_t KeptFields = 8;
+
+    std::int64_t Line = 0;
+    std::vector<std::string> Fields;
+    std::size_t FieldCount = 0;
+};
+
+// A file that is not CSV past some point (a stray quote, a quoted field left open, an
+// endless field) or cannot be read. Line is 0 when no line is to blame.
+class ECsvError : public std::runtime_error {
+  public:
+    ECsvError(std::int64_t line, const std::string& message)
+        : std::runtime_error(message), line_(line) {}
+    std::int64_t Line() const noexcept { return line_; }
+
+  private:
+    std::int64_t line_;
+};
+
+// Reads CSV as RFC 4180 has it: fields separated by commas, quoted fields holding commas,
+// doubled quotes and line breaks, spaces kept as they are. A UTF-8 byte-order mark at
+// the start is skipped, CRLF and LF line ends are both accepted and blank lines are
+// skipped. Parsing is libcsv's, in strict mode; this class feeds it line by line to know
+// where each row starts. The file is read in blocks: memory stays the same whatever its
+// size, as no field may be longer than MaxFieldBytes.
+class TCsvReader {
+  public:
+    static constexpr std::size_t MaxFieldBytes = 1 << 20;
+
+    // Reads from an open file handle, which the caller keeps.
+    explicit TCsvReader(int handle);
+    ~TCsvReader();
+    TCsvReader(const TCsvReader&) = delete;
+    TCsvReader& operator=(const TCsvReader&) = delete;
+
+    // Hands every row to take, in order, the header line included. Raises ECsvError.
+    void ReadRows(const std::function<void(const TCsvRow&)>& take);
+
+    // Bytes read so far; safe to read from another thread.
+    std::int64_t BytesRead() const noexcept { return bytes_read_.load(std::memory_order_relaxed); }
+
+  private:
+    static void OnField(void* data, std::size_t size, void* self) noexcept;
+    static void OnRowEnd(int terminator, void* self) noexcept;
+
+    void Feed(const char* data, std::size_t size, bool starts_line);
+    void HandOver(const std::function<void(const TCsvRow&)>& take);
+    std::size_t ReadBlock(char* block, std::size_t size);
+
+    int handle_;
+    csv_parser parser_{};
+    std::int64_t line_ = 1;     // the line being fed
+    std::int64_t row_line_ = 0; // where the row being parsed started; 0 between rows
+    TCsvRow row_;
+    std::vector<TCsvRow> finished_;
+    std::exception_ptr callback_error_;
+    std::atomic<std::int64_t> bytes_read_ = 0;
+};
+
+} // namespace catalog::tool

@@ -1,0 +1,67 @@
+#include "diagnostics.h"
+
+#include "exit_status.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace catalog::tool {
+namespace {
+
+// Carriage return, then erase to the end of the line.
+constexpr std::string_view WipeLine = "\r\x1b[K";
+
+} // namespace
+
+std::string ErrorBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+TDiagnostics::TDiagnostics(int handle) : handle_(handle), is_terminal_(::isatty(handle) == 1) {}
+
+void TDiagnostics::Error(std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    ClearProgressLocked();
+    WriteLocked(std::string(ToolName) + ": " + std::string(text) + "\n");
+}
+
+void TDiagnostics::Warning(std::string_view text) {
+    Error("warning: " + std::string(text));
+}
+
+void TDiagnostics::ShowProgress(std::string_view line) {
+    if (!is_terminal_)
+        return;
+    const std::lock_guard lock(mutex_);
+    WriteLocked("\r" + std::string(line) + "\x1b[K");
+    progress_shown_ = true;
+}
+
+void TDiagnostics::ClearProgress() {
+    const std::lock_guard lock(mutex_);
+    ClearProgressLocked();
+}
+
+void TDiagnostics::ClearProgressLocked() {
+    if (progress_shown_) {
+        WriteLocked(WipeLine);
+        progress_shown_ = false;
+    }
+}
+
+// Standard error has nowhere to report its own failures; what cannot be written is lost.
+void TDiagnostics::WriteLocked(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = ::write(handle_, text.data(), text.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+} // namespace catalog::tool

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace catalog::tool {
+
+// The text the program's error box shows for a message: a "." is added when the message
+// is not empty and its last character sorts after ".".
+std::string ErrorBoxText(std::string_view message);
+
+// Standard error: messages prefixed with the tool's name, and the one progress line,
+// which a message first wipes so that the two never run into each other. Safe to use from
+// the progress thread and the working thread at once.
+class TDiagnostics {
+  public:
+    explicit TDiagnostics(int handle);
+
+    // "catalog-tool: text"
+    void Error(std::string_view text);
+    // "catalog-tool: warning: text"
+    void Warning(std::string_view text);
+
+    bool IsTerminal() const noexcept { return is_terminal_; }
+
+    // Replaces the progress line with line (a terminal only).
+    void ShowProgress(std::string_view line);
+    // Wipes the progress line, if one is shown.
+    void ClearProgress();
+
+  private:
+    void WriteLocked(std::string_view text);
+    void ClearProgressLocked();
+
+    std::mutex mutex_;
+    int handle_;
+    bool is_terminal_;
+    bool progress_shown_ = false;
+};
+
+} // namespace catalog::tool

@@ -1,0 +1,167 @@
+#include "import_command.h"
+
+#include "catalogue_file.h"
+#include "csv_reader.h"
+#include "exit_status.h"
+#include "imported_row.h"
+#include "in_out_error.h"
+#include "progress_line.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace catalog::tool {
+namespace {
+
+// The shortest row that can hold a record: ",YYYY-MM-DD,,0".
+constexpr std::int64_t ShortestRowBytes = 14;
+
+// Closes a file handle when it goes.
+class THandle {
+  public:
+    explicit THandle(int handle) : handle_(handle) {}
+    ~THandle() {
+        if (handle_ >= 0)
+            ::close(handle_);
+    }
+    THandle(const THandle&) = delete;
+    THandle& operator=(const THandle&) = delete;
+    int Get() const { return handle_; }
+
+  private:
+    int handle_;
+};
+
+int OpenForReading(const std::string& file_name) {
+    int handle = -1;
+    do {
+        handle = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (handle < 0 && errno == EINTR);
+    return handle;
+}
+
+// Room for as many records as the file could hold at most. Only the pages records are
+// written into are ever touched, so the memory in use stays that of the records read,
+// and the list is never copied while it grows. Where so much cannot be reserved, the
+// list grows as usual.
+void ReserveForFile(std::vector<TProductRecord>& records, int handle) {
+    struct stat info {};
+    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode))
+        return;
+    try {
+        records.reserve(static_cast<std::size_t>(info.st_size / ShortestRowBytes + 1));
+    } catch (const std::exception&) {
+    }
+}
+
+// Opens the catalogue, creating it first when it is missing. Unlike the add window's
+// creation it never cuts a file that another program made in the meantime.
+void OpenOrCreate(TCatalogueFile& file, const std::string& catalogue) {
+    int handle = -1;
+    do {
+        handle = ::open(catalogue.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    } while (handle < 0 && errno == EINTR);
+    if (handle < 0)
+        throw EInOutError(errno == ENOENT ? io_code::PathNotFound : CodeFromErrno(errno));
+    ::close(handle);
+    file.Bind(catalogue);
+    file.OpenExisting();
+}
+
+std::string RecordsText(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " record" : " records");
+}
+
+} // namespace
+
+int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput& out,
+              TDiagnostics& diagnostics) {
+    const auto nothing_written = [&] {
+        diagnostics.Error("nothing was written to " + catalogue);
+        return exit_status::Failure;
+    };
+    TCatalogueFile file;
+    file.Bind(catalogue);
+    const int opening = file.TryOpenExisting();
+    if (opening != 0 && opening != io_code::FileNotFound) {
+        diagnostics.Error(catalogue + ": " + ErrorBoxText(InOutErrorMessage(opening)));
+        return exit_status::Failure;
+    }
+    const THandle csv(OpenForReading(csv_file));
+    if (csv.Get() < 0) {
+        diagnostics.Error(csv_file + ": " + std::strerror(errno));
+        return exit_status::Failure;
+    }
+
+    std::vector<TProductRecord> records;
+    ReserveForFile(records, csv.Get());
+    std::int64_t rejected = 0;
+    std::atomic<std::int64_t> rows = 0;
+    std::atomic<std::size_t> writing = 0; // the records being written, once checked
+    try {
+        TCsvReader reader(csv.Get());
+        const TProgressLine progress(diagnostics, [&] {
+            return writing > 0 ? "import: writing " + RecordsText(writing)
+                               : "import: " + std::to_string(rows.load()) + " rows read, " +
+                                     std::to_string(reader.BytesRead() >> 20) + " MiB";
+        });
+        bool header_seen = false;
+        reader.ReadRows([&](const TCsvRow& row) {
+            if (!header_seen) {
+                if (const auto problem = HeaderProblem(row))
+                    throw ECsvError(row.Line, *problem);
+                header_seen = true;
+                return;
+            }
+            rows.fetch_add(1, std::memory_order_relaxed);
+            auto converted = RecordOfRow(row);
+            if (auto* message = std::get_if<std::string>(&converted)) {
+                diagnostics.Error(csv_file + ":" + std::to_string(row.Line) + ": " + *message);
+                // Nothing will be written now: the records need not be kept.
+                if (rejected++ == 0)
+                    std::vector<TProductRecord>().swap(records);
+            } else if (rejected == 0) {
+                records.push_back(std::get<TProductRecord>(converted));
+            }
+        });
+        if (!header_seen)
+            throw ECsvError(1, HeaderProblem(TCsvRow{}).value_or(""));
+        if (rejected > 0) {
+            diagnostics.Error(csv_file + ": " + std::to_string(rejected) +
+                              (rejected == 1 ? " row" : " rows") + " rejected");
+            return nothing_written();
+        }
+        if (!records.empty()) {
+            writing = records.size();
+            if (opening == io_code::FileNotFound)
+                OpenOrCreate(file, catalogue);
+            file.AppendRecords(records);
+            file.Close();
+        }
+    } catch (const ECsvError& error) {
+        const std::string where = error.Line() > 0 ? ":" + std::to_string(error.Line()) : "";
+        diagnostics.Error(csv_file + where + ": " + error.what());
+        return nothing_written();
+    } catch (const EInOutError& error) {
+        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
+        return nothing_written();
+    } catch (const std::bad_alloc&) {
+        diagnostics.Error("out of memory");
+        return nothing_written();
+    }
+    try {
+        out.Write("Appended " + RecordsText(records.size()) + " to " + catalogue + ".\n");
+        out.Flush();
+    } catch (const EOutputError& error) {
+        diagnostics.Error(error.what());
+        return exit_status::Failure;
+    }
+    return exit_status::Success;
+}
+
+} // namespace catalog::tool

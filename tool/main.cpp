@@ -1,0 +1,11 @@
+// catalog-tool: export, import, check and the three searches of the catalogue from a
+// shell.
+#include "command_line.h"
+
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    catalog::tool::TOutput out(STDOUT_FILENO);
+    catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
+    return catalog::tool::RunTool(argc, argv, out, diagnostics);
+}
