@@ -36,7 +36,10 @@ void TDiagnostics::ShowProgress(std::string_view line) {
     if (!is_terminal_)
         return;
     const std::lock_guard lock(mutex_);
-    WriteLocked("\r" + std::string(line) + "\x1b[K");
+    std::string text = "\r";
+    text += line;
+    text += "\x1b[K";
+    WriteLocked(text);
     progress_shown_ = true;
 }
 

@@ -1,5 +1,6 @@
 #include "export_formats.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace catalog::tool {
@@ -7,10 +8,11 @@ namespace {
 
 // Quoted when a reader would otherwise split it or a spreadsheet trim it.
 bool NeedsQuotes(std::string_view field) {
-    if (field.find_first_of(",\"\r\n") != std::string_view::npos)
-        return true;
     const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
-    return !field.empty() && (is_blank(field.front()) || is_blank(field.back()));
+    if (!field.empty() && (is_blank(field.front()) || is_blank(field.back())))
+        return true;
+    return std::any_of(field.begin(), field.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {

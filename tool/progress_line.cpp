@@ -38,12 +38,20 @@ void TProgressLine::Run(const std::stop_token& stop) {
 
 std::string CountLine(std::string_view verb, std::int64_t done, std::int64_t total,
                       std::string_view unit) {
-    std::string line = std::string(verb) + ": " + std::to_string(done);
-    if (total > 0)
-        line += " of " + std::to_string(total);
-    line += " " + std::string(unit);
-    if (total > 0)
-        line += " (" + std::to_string(done * 100 / total) + "%)";
+    std::string line(verb);
+    line += ": ";
+    line += std::to_string(done);
+    if (total > 0) {
+        line += " of ";
+        line += std::to_string(total);
+    }
+    line += ' ';
+    line += unit;
+    if (total > 0) {
+        line += " (";
+        line += std::to_string(done * 100 / total);
+        line += "%)";
+    }
     return line;
 }
 

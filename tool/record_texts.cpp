@@ -3,7 +3,6 @@
 #include "release_date.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace catalog::tool {
 
@@ -17,9 +16,15 @@ std::string IsoDateText(double day_number) {
     if (!IsWholeDayInRange(day_number))
         return {};
     const TDateParts date = SplitReleaseDate(day_number);
-    char text[24]; // room for any three 16-bit parts
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{date.Year}, unsigned{date.Month},
-                  unsigned{date.Day});
+    // Digits written into place: this runs for every record of an export.
+    std::string text = "0000-00-00";
+    const auto put = [&text](std::size_t end, unsigned value) {
+        for (std::size_t at = end; value > 0; value /= 10)
+            text[--at] = static_cast<char>('0' + value % 10);
+    };
+    put(4, date.Year);
+    put(7, date.Month);
+    put(10, date.Day);
     return text;
 }
 
