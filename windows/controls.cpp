@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace catalog {
 namespace {
 
@@ -24,6 +26,13 @@ class TTypingLimit : public QValidator {
 };
 
 } // namespace
+
+QFont SmallBoxFont() {
+    QFont font(u"Liberation Sans Narrow"_s);
+    font.setPixelSize(10);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
 
 QPushButton* AddButton(QWidget* window, const QString& name, QRect geometry,
                        const QString& caption) {
@@ -47,6 +56,12 @@ QLineEdit* AddEdit(QWidget* window, const QString& name, QRect geometry, const Q
     edit->setObjectName(name);
     edit->setGeometry(geometry);
     edit->setAccessibleName(accessible_name);
+    if (geometry.width() < SmallBoxWidth) {
+        edit->setFont(SmallBoxFont());
+        edit->setTextMargins(SmallBoxTextMargins);
+        // A day or a month stands in the middle of its box rather than against its frame.
+        edit->setAlignment(Qt::AlignCenter);
+    }
     if (typing_limit != NoTypingLimit)
         edit->setMaxLength(typing_limit);
     ShowText(edit, text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <initializer_list>
@@ -20,11 +22,25 @@ QPushButton* AddButton(QWidget* window, const QString& name, QRect geometry,
 // A label keeps its position and takes the width its text needs in the window's font.
 QLabel* AddLabel(QWidget* window, const QString& name, QPoint position, const QString& text);
 
+// The boxes narrower than this hold a day, a month or a year: at most four digits.
+inline constexpr int SmallBoxWidth = 30;
+
+// The face of the small boxes, narrower than the windows' own: four digits in 10-pixel
+// Liberation Sans Narrow take 18 pixels, which the narrowest box (20 pixels) has inside
+// its frame.
+QFont SmallBoxFont();
+
+// A box keeps 2 pixels between its frame and its text on either side, and one more
+// after the text for the cursor. The small boxes give that room to the text: four
+// digits then start right inside the frame, and the cursor after them may stand on it.
+inline constexpr QMargins SmallBoxTextMargins{-2, 0, -3, 0};
+
 // No typing limit beyond the box's own.
 inline constexpr int NoTypingLimit = 0;
 
 // An edit box; typing_limit is the most characters the user can type (and paste).
-// The accessible name tells a screen reader what the box holds.
+// The accessible name tells a screen reader what the box holds. A box narrower than
+// SmallBoxWidth takes the small boxes' face and margins, its text centred.
 QLineEdit* AddEdit(QWidget* window, const QString& name, QRect geometry, const QString& text,
                    int typing_limit, const QString& accessible_name);
 

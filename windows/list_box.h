@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outputs.h"
+#include "widest_line.h"
 
 #include <QListView>
 #include <QStringList>
@@ -11,8 +12,12 @@ class QStringListModel;
 
 namespace catalog {
 
+class TLineDelegate;
+
 // A list box: lines in the order they were added, one fixed item height, backed by a
-// string-list model so that a hundred thousand lines appear at once.
+// string-list model so that a hundred thousand lines appear at once. Every line is
+// given the width of the widest, and the list scrolls sideways when that is wider than
+// the box, so that every line can be read whole.
 class TListBox : public QListView {
     Q_OBJECT
 
@@ -25,7 +30,12 @@ class TListBox : public QListView {
     void AppendLines(const QStringList& lines);
 
   private:
+    // Makes every line as wide as the widest line, whose text is given.
+    void WidenLinesTo(TWidestLine widest, const QString& line);
+
     QStringListModel* model_;
+    TLineDelegate* delegate_;
+    TWidestLine widest_;
 };
 
 // A search's output into a list box. Lines are collected and handed to the box in one

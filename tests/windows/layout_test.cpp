@@ -1,15 +1,22 @@
 // The five windows' layouts: captions, sizes, controls with their positions, texts,
 // typing limits, enabled states and tab order, and that nothing is cut off or
-// overlaps in the font the windows use.
+// overlaps in the fonts the windows use: every box shows the widest text it holds in
+// practice whole, and a list line wider than its list can be scrolled into sight.
+#include "controls.h"
+#include "text_field.h"
 #include "window_test_support.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QValidator>
+#include <limits>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,6 +27,9 @@ namespace {
 
 enum class TKind { PushButton, TextLabel, InputBox, ResultBox, List };
 
+// What a box holds besides its initial text, which it must show whole at its widest.
+enum class THolds { Nothing, Day, Month, Year, Name, Memory };
+
 // One control as the layout gives it. A label's width is what its text measures in the
 // window's font, so only its position is given.
 struct TControl {
@@ -28,6 +38,7 @@ struct TControl {
     QRect Geometry;
     QString Text;
     int TypingLimit = 0; // 0: none
+    THolds Holds = THolds::Nothing;
 };
 
 struct TLayout {
@@ -39,6 +50,7 @@ struct TLayout {
 };
 
 using enum TKind;
+using enum THolds;
 
 const TLayout MainMenuLayout{
     u"Меню"_s,
@@ -59,13 +71,13 @@ const TLayout AddLayout{u"Добавление"_s,
                          {u"Label3"_s, TextLabel, {24, 92, 0, 13}, u"Разработчик:"_s},
                          {u"Label4"_s, TextLabel, {24, 126, 0, 13}, u"Объем памяти (KB):"_s},
                          {u"Button1"_s, PushButton, {83, 161, 75, 25}, u"Добавить"_s},
-                         {u"Edit1"_s, InputBox, {145, 25, 180, 21}, {}, 15},
-                         {u"Edit2"_s, InputBox, {145, 57, 24, 21}, u"DD"_s, 2},
-                         {u"Edit3"_s, InputBox, {145, 89, 180, 21}, {}},
-                         {u"Edit4"_s, InputBox, {145, 121, 180, 21}, {}},
+                         {u"Edit1"_s, InputBox, {145, 25, 180, 21}, {}, 15, Name},
+                         {u"Edit2"_s, InputBox, {145, 57, 24, 21}, u"DD"_s, 2, Day},
+                         {u"Edit3"_s, InputBox, {145, 89, 180, 21}, {}, 0, Name},
+                         {u"Edit4"_s, InputBox, {145, 121, 180, 21}, {}, 0, Memory},
                          {u"Button2"_s, PushButton, {183, 161, 75, 25}, u"Закрыть"_s},
-                         {u"Edit5"_s, InputBox, {171, 57, 24, 21}, u"MM"_s, 2},
-                         {u"Edit6"_s, InputBox, {198, 57, 23, 21}, u"YY"_s, 4}},
+                         {u"Edit5"_s, InputBox, {171, 57, 24, 21}, u"MM"_s, 2, Month},
+                         {u"Edit6"_s, InputBox, {198, 57, 23, 21}, u"YY"_s, 4, Year}},
                         {u"Button1"_s, u"Edit1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Button2"_s,
                          u"Edit5"_s, u"Edit6"_s}};
 
@@ -77,13 +89,13 @@ const TLayout ProductsLayout{u"Продукты"_s,
                               {u"Label3"_s, TextLabel, {21, 92, 0, 13}, u"Разработчик:"_s},
                               {u"Label4"_s, TextLabel, {21, 126, 0, 13}, u"Объем памяти (KB):"_s},
                               {u"Button1"_s, PushButton, {83, 161, 75, 25}, u"Показать"_s},
-                              {u"Edit1"_s, InputBox, {142, 25, 180, 21}, {}, 15},
-                              {u"Edit2"_s, ResultBox, {194, 57, 24, 21}, u"DD"_s, 2},
-                              {u"Edit3"_s, ResultBox, {142, 89, 180, 21}, {}, 5},
-                              {u"Edit4"_s, ResultBox, {142, 121, 180, 21}, {}},
+                              {u"Edit1"_s, InputBox, {142, 25, 180, 21}, {}, 15, Name},
+                              {u"Edit2"_s, ResultBox, {194, 57, 24, 21}, u"DD"_s, 2, Year},
+                              {u"Edit3"_s, ResultBox, {142, 89, 180, 21}, {}, 5, Name},
+                              {u"Edit4"_s, ResultBox, {142, 121, 180, 21}, {}, 0, Memory},
                               {u"Button2"_s, PushButton, {183, 161, 75, 25}, u"Закрыть"_s},
-                              {u"Edit5"_s, ResultBox, {168, 57, 24, 21}, u"MM"_s, 2},
-                              {u"Edit6"_s, ResultBox, {142, 57, 21, 21}, u"YY"_s, 2}},
+                              {u"Edit5"_s, ResultBox, {168, 57, 24, 21}, u"MM"_s, 2, Month},
+                              {u"Edit6"_s, ResultBox, {142, 57, 21, 21}, u"YY"_s, 2, Day}},
                              // The disabled result boxes take no focus, so Tab passes them by.
                              {u"Button1"_s, u"Edit1"_s, u"Button2"_s}};
 
@@ -93,7 +105,7 @@ const TLayout SmallProgramsLayout{u"<64K"_s,
                                   {{u"Button1"_s, PushButton, {234, 289, 75, 25}, u"Выход"_s},
                                    {u"ListBox2"_s, List, {18, 19, 353, 259}, {}},
                                    {u"Button2"_s, PushButton, {98, 289, 75, 25}, u"Поиск"_s},
-                                   {u"Edit1"_s, InputBox, {69, 291, 22, 21}, u"XX"_s, 4}},
+                                   {u"Edit1"_s, InputBox, {69, 291, 22, 21}, u"XX"_s, 4, Year}},
                                   {u"Button1"_s, u"ListBox2"_s, u"Button2"_s, u"Edit1"_s}};
 
 const TLayout DeveloperLayout{u"Программы разработчика"_s,
@@ -104,15 +116,15 @@ const TLayout DeveloperLayout{u"Программы разработчика"_s,
                                {u"Label1"_s, TextLabel, {175, 41, 0, 13}, u"-"_s},
                                {u"ListBox1"_s, List, {15, 72, 433, 146}, {}},
                                {u"Button1"_s, PushButton, {257, 234, 75, 25}, u"Выход"_s},
-                               {u"Edit2"_s, InputBox, {92, 38, 24, 21}, u"DD"_s, 2},
-                               {u"Edit3"_s, InputBox, {92, 9, 355, 21}, {}},
-                               {u"Edit5"_s, InputBox, {118, 38, 24, 21}, u"MM"_s, 2},
+                               {u"Edit2"_s, InputBox, {92, 38, 24, 21}, u"DD"_s, 2, Day},
+                               {u"Edit3"_s, InputBox, {92, 9, 355, 21}, {}, 0, Name},
+                               {u"Edit5"_s, InputBox, {118, 38, 24, 21}, u"MM"_s, 2, Month},
                                // The start year takes four characters like the end year, so that a
                                // period can start after the year 99.
-                               {u"Edit6"_s, InputBox, {144, 38, 23, 21}, u"YY"_s, 4},
-                               {u"Edit1"_s, InputBox, {191, 38, 24, 21}, u"DD"_s, 2},
-                               {u"Edit4"_s, InputBox, {217, 38, 24, 21}, u"MM"_s, 2},
-                               {u"Edit7"_s, InputBox, {243, 38, 20, 21}, u"YY"_s, 4},
+                               {u"Edit6"_s, InputBox, {144, 38, 23, 21}, u"YY"_s, 4, Year},
+                               {u"Edit1"_s, InputBox, {191, 38, 24, 21}, u"DD"_s, 2, Day},
+                               {u"Edit4"_s, InputBox, {217, 38, 24, 21}, u"MM"_s, 2, Month},
+                               {u"Edit7"_s, InputBox, {243, 38, 20, 21}, u"YY"_s, 4, Year},
                                {u"Button2"_s, PushButton, {148, 234, 75, 25}, u"Поиск"_s}},
                               {u"ListBox1"_s, u"Button1"_s, u"Edit2"_s, u"Edit3"_s, u"Edit5"_s,
                                u"Edit6"_s, u"Edit1"_s, u"Edit4"_s, u"Edit7"_s, u"Button2"_s}};
@@ -142,6 +154,62 @@ int ResultTypingLimit(const QLineEdit& edit) {
     return 0;
 }
 
+// The letter of the catalogue's code page that is widest in the font.
+QChar WidestLetter(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest = u'W';
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+        const QString character =
+            QString::fromStdString(DecodeWindows1251(std::string(1, static_cast<char>(byte))));
+        if (character.size() == 1 && character[0].isLetter() &&
+            metrics.horizontalAdvance(character[0]) > metrics.horizontalAdvance(widest))
+            widest = character[0];
+    }
+    return widest;
+}
+
+// The widest texts a box holds in practice, besides its initial text.
+QStringList WidestTexts(THolds holds, const QFont& font) {
+    switch (holds) {
+    case Day:
+        return {u"28"_s, u"31"_s};
+    case Month:
+        return {u"12"_s};
+    case Year:
+        return {u"2005"_s, u"9999"_s};
+    case Name: // a name or developer is stored as at most 15 characters
+        return {QString(15, WidestLetter(font)), QString(15, u'W')};
+    case Memory:
+        return {QString::number(std::numeric_limits<std::int32_t>::min())};
+    case Nothing:
+        break;
+    }
+    return {};
+}
+
+// Whether the box shows the text whole. A box too narrow for its text scrolls it to
+// keep the cursor in sight, cutting its beginning when the cursor stands after the
+// text, and cuts its end when the cursor stands before it; a box wide enough draws it
+// the same either way.
+bool ShowsWhole(QLineEdit& edit, const QString& text) {
+    const QString kept = edit.text();
+    edit.setText(text);
+    edit.setCursorPosition(0);
+    const QImage cursor_before = edit.grab().toImage();
+    edit.setCursorPosition(static_cast<int>(text.size()));
+    const QImage cursor_after = edit.grab().toImage();
+    ShowText(&edit, kept);
+    return cursor_before == cursor_after;
+}
+
+// The room a list line needs to be drawn whole: what the style asks for its text.
+int LineWidthNeeded(const QListView& list, const QModelIndex& line) {
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    return QStyledItemDelegate().sizeHint(option, line).width();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(const TLayout*)
@@ -151,6 +219,13 @@ class TLayoutTest : public QObject {
 
   private:
     std::optional<TProgramFixture> program_;
+
+    TFormWindow* Window(const QString& name) {
+        for (TFormWindow* window : AllWindows(*program_->Windows))
+            if (window->objectName() == name)
+                return window;
+        return nullptr;
+    }
 
   private slots:
     void init() { program_.emplace(); }
@@ -169,10 +244,7 @@ class TLayoutTest : public QObject {
     void layout() {
         QFETCH(QString, window);
         QFETCH(const TLayout*, layout);
-        TFormWindow* form = nullptr;
-        for (TFormWindow* candidate : AllWindows(*program_->Windows))
-            if (candidate->objectName() == window)
-                form = candidate;
+        TFormWindow* form = Window(window);
         QVERIFY(form != nullptr);
         form->ShowWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -227,6 +299,12 @@ class TLayoutTest : public QObject {
             case ResultBox: {
                 auto& edit = dynamic_cast<QLineEdit&>(control);
                 QCOMPARE(edit.text(), expected.Text);
+                QVERIFY2(QFontInfo(edit.font()).exactMatch(),
+                         qPrintable(where + u" font installed: "_s + edit.font().family()));
+                for (const QString& text :
+                     QStringList{expected.Text} + WidestTexts(expected.Holds, edit.font()))
+                    QVERIFY2(ShowsWhole(edit, text),
+                             qPrintable(where + u" shows \""_s + text + u"\" whole"_s));
                 QCOMPARE(edit.isEnabled(), expected.Kind == InputBox);
                 QVERIFY2(!edit.accessibleName().isEmpty(), qPrintable(where));
                 const int limit =
@@ -254,6 +332,58 @@ class TLayoutTest : public QObject {
                          qPrintable(placed[i]->objectName() + u" overlaps "_s +
                                     placed[j]->objectName()));
         QCOMPARE(TabChain(*form), layout->TabOrder);
+    }
+
+    // The widest line a list search gives, not the first, wider than either list.
+    void aListLineWiderThanTheListCanBeScrolledIntoSight_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("small programs")
+            << u"Form4"_s << u"ListBox2"_s << QStringList{u"Edit1"_s} << QStringList{u"2005"_s};
+        QTest::newRow("developer's programs")
+            << u"Form5"_s << u"ListBox1"_s
+            << QStringList{u"Edit3"_s, u"Edit2"_s, u"Edit5"_s, u"Edit6"_s,
+                           u"Edit1"_s, u"Edit4"_s, u"Edit7"_s}
+            << QStringList{
+                   u"ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ"_s, u"1"_s, u"1"_s, u"2005"_s, u"31"_s, u"12"_s, u"2005"_s};
+    }
+
+    void aListLineWiderThanTheListCanBeScrolledIntoSight() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, texts);
+        const std::string developer = "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ";
+        WriteCatalogue({Product("Short", 1, 1, 2005, developer, 1),
+                        Product("ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ", 31, 12, 2005, developer,
+                                std::numeric_limits<std::int32_t>::min()),
+                        Product("Also short", 2, 2, 2005, developer, 2)});
+        TFormWindow* form = Window(window);
+        QVERIFY(form != nullptr);
+        form->ShowWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            Edit(*form, boxes[i]).setText(texts[i]);
+        Click(*form, u"Button2"_s);
+
+        auto& view = Find<QListView>(*form, list);
+        QCOMPARE(view.model()->rowCount(), 3);
+        const QModelIndex wide = view.model()->index(1, 0);
+        const int needed = LineWidthNeeded(view, wide);
+        QVERIFY2(needed > view.viewport()->width(), "the line is wider than the list");
+        // The scroll bar appears once the view has laid its lines out.
+        QScrollBar& bar = *view.horizontalScrollBar();
+        QTRY_VERIFY(bar.isVisible());
+
+        bar.setValue(bar.minimum());
+        QRect line = view.visualRect(wide);
+        QVERIFY2(line.width() >= needed, "the line is given the room it needs, not cut short");
+        QVERIFY2(line.left() >= 0, "the line's beginning is in sight");
+        bar.setValue(bar.maximum());
+        line = view.visualRect(wide);
+        QVERIFY2(line.left() + needed <= view.viewport()->width(), "the line's end is in sight");
     }
 };
 

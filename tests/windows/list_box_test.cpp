@@ -1,12 +1,31 @@
 // A list box fed by a search: lines reach the box in one batch, and the box always
-// ends as adding them one by one would have left it.
+// ends as adding them one by one would have left it; every line can be scrolled into
+// sight whole.
 #include "list_box.h"
 
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace catalog;
+
+namespace {
+
+const QString Wide = u"Абвгдежзийклмно - Щщщщщщщщщщщщщщщ - 31.12.2005 - -2147483648"_s;
+// A soft hyphen has an advance of its own but shows as nothing inside a line.
+const QString SoftHyphens(100, QChar(0x00AD));
+
+// The room a line needs to be drawn whole: what the style asks for its text.
+int WidthNeeded(const QListView& list, int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    return QStyledItemDelegate().sizeHint(option, list.model()->index(row, 0)).width();
+}
+
+} // namespace
 
 class TListBoxTest : public QObject {
     Q_OBJECT
@@ -62,6 +81,47 @@ class TListBoxTest : public QObject {
         lines.Clear();
         lines.ReportInvalidInput();
         QCOMPARE(shown_while_reported, QStringList());
+    }
+
+    // The lines reach the box in batches: the first replaces, the others append.
+    void everyLineCanBeScrolledIntoSightWhole_data() {
+        QTest::addColumn<QList<QStringList>>("batches");
+        QTest::newRow("widest first") << QList<QStringList>{{Wide, u"a"_s, u"b"_s}};
+        QTest::newRow("widest last") << QList<QStringList>{{u"a"_s, u"b"_s, Wide}};
+        QTest::newRow("widest appended") << QList<QStringList>{{u"a"_s}, {u"b"_s, Wide}};
+        QTest::newRow("narrower appended") << QList<QStringList>{{Wide}, {u"a"_s}, {}};
+        QTest::newRow("more appended than replaced")
+            << QList<QStringList>{{u"a"_s}, {Wide.left(30)}, {Wide}};
+        QTest::newRow("a line that shows narrower than its characters add up to")
+            << QList<QStringList>{{Wide.left(40), SoftHyphens}};
+    }
+
+    void everyLineCanBeScrolledIntoSightWhole() {
+        QFETCH(QList<QStringList>, batches);
+        box_->ReplaceLines(batches.front());
+        for (const QStringList& batch : batches.mid(1))
+            box_->AppendLines(batch);
+
+        QScrollBar& bar = *box_->horizontalScrollBar();
+        for (int row = 0; row < box_->model()->rowCount(); ++row) {
+            const QModelIndex line = box_->model()->index(row, 0);
+            const int needed = WidthNeeded(*box_, row);
+            bar.setValue(bar.minimum());
+            QVERIFY(box_->visualRect(line).left() >= 0);
+            QVERIFY2(box_->visualRect(line).width() >= needed, qPrintable(line.data().toString()));
+            bar.setValue(bar.maximum());
+            QVERIFY(box_->visualRect(line).left() + needed <= box_->viewport()->width());
+        }
+    }
+
+    void aNarrowerListTakesTheSidewaysScrollingBack() {
+        box_->ReplaceLines({Wide});
+        box_->visualRect(box_->model()->index(0, 0)); // lays the lines out
+        QVERIFY(box_->horizontalScrollBar()->maximum() > 0);
+
+        box_->ReplaceLines({u"a"_s});
+        box_->visualRect(box_->model()->index(0, 0));
+        QCOMPARE(box_->horizontalScrollBar()->maximum(), 0);
     }
 
     void everyLineHasTheItemHeight() {
