@@ -7,7 +7,7 @@ packages=(
     cmake g++ make pkg-config
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev
-    fonts-dejavu-core fonts-dejavu-extra
+    fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     xvfb xauth xdotool
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
