@@ -1,11 +1,13 @@
 #include "check_command.h"
 
+#include "catalogue_reader.h"
 #include "exit_status.h"
 #include "in_out_error.h"
 #include "progress_line.h"
 #include "record_texts.h"
 
 #include <charconv>
+#include <vector>
 
 namespace catalog::tool {
 namespace {
@@ -27,8 +29,8 @@ void CheckTextField(TRecordView record, std::size_t offset, std::string_view fie
                           " holds the byte 0x98, which Windows-1251 leaves undefined");
 }
 
-} // namespace
-
+// What is wrong with one record, each reason a phrase ("name count byte 200 is above
+// 15"); empty for a record the program could have written.
 std::vector<std::string> DamageOf(TRecordView record) {
     std::vector<std::string> reasons;
     CheckTextField(record, record_layout::NameOffset, "name", reasons);
@@ -38,6 +40,8 @@ std::vector<std::string> DamageOf(TRecordView record) {
     CheckTextField(record, record_layout::DeveloperOffset, "developer", reasons);
     return reasons;
 }
+
+} // namespace
 
 int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics) {
     std::int64_t damaged = 0;

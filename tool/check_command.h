@@ -1,17 +1,11 @@
 #pragma once
 
-#include "catalogue_reader.h"
 #include "diagnostics.h"
 #include "output.h"
 
 #include <string>
-#include <vector>
 
 namespace catalog::tool {
-
-// What is wrong with one record, each reason a phrase ("name count byte 200 is above
-// 15"); empty for a record the program could have written.
-std::vector<std::string> DamageOf(TRecordView record);
 
 // Reads the catalogue and writes to out each damaged record by number (the first is 1)
 // and reason, then the record count, the damaged count and the stray bytes after the

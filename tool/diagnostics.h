@@ -29,6 +29,14 @@ class TDiagnostics {
     // Wipes the progress line, if one is shown.
     void ClearProgress();
 
+    // Runs write, which writes to another stream on the same terminal, with the
+    // progress line wiped first, so that the two never run into each other.
+    template <typename Write> void WriteBeside(Write&& write) {
+        const std::lock_guard lock(mutex_);
+        ClearProgressLocked();
+        write();
+    }
+
   private:
     void WriteLocked(std::string_view text);
     void ClearProgressLocked();

@@ -7,5 +7,7 @@
 int main(int argc, char** argv) {
     catalog::tool::TOutput out(STDOUT_FILENO);
     catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
+    if (diagnostics.IsTerminal() && ::isatty(STDOUT_FILENO) == 1)
+        out.ShareTerminalWith(diagnostics);
     return catalog::tool::RunTool(argc, argv, out, diagnostics);
 }

@@ -11,6 +11,13 @@ TOutput::TOutput(int handle) : handle_(handle) {
 }
 
 void TOutput::Flush() {
+    if (terminal_partner_ != nullptr)
+        terminal_partner_->WriteBeside([this] { WriteBuffer(); });
+    else
+        WriteBuffer();
+}
+
+void TOutput::WriteBuffer() {
     std::string_view rest = buffer_;
     while (!rest.empty()) {
         const ssize_t put = ::write(handle_, rest.data(), rest.size());

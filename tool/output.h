@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagnostics.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,11 +28,17 @@ class TOutput {
     }
     void Flush();
 
+    // Standard output shows on the same terminal as diagnostics' progress line.
+    void ShareTerminalWith(TDiagnostics& diagnostics) { terminal_partner_ = &diagnostics; }
+
   private:
+    void WriteBuffer();
+
     static constexpr std::size_t BlockSize = 1 << 16;
 
     int handle_;
     std::string buffer_;
+    TDiagnostics* terminal_partner_ = nullptr;
 };
 
 // Flushes what a pass wrote before it failed, as a window keeps what it showed; a

@@ -154,7 +154,11 @@ class TSummary : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            // With repetitions, the medians.
+            const bool wanted = run.repetitions > 1 ? run.run_type == Run::RT_Aggregate &&
+                                                          run.aggregate_name == "median"
+                                                    : run.run_type == Run::RT_Iteration;
+            if (!wanted || run.error_occurred)
                 continue;
             const double to_ms = benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                                  benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -193,18 +197,27 @@ class TSummary : public benchmark::ConsoleReporter {
     std::vector<TRow> rows_;
 };
 
+struct TJob {
+    const char* Name;
+    void (*Function)(benchmark::State&);
+    bool TimesItself; // beside the read, in a fixed number of iterations
+};
+
+constexpr TJob Jobs[] = {
+    {"SequentialRead", SequentialRead, false},
+    {"ExportCsv", ExportCsv, true},
+    {"ExportJsonLines", ExportJsonLines, true},
+    {"ImportCsv", ImportCsv, true},
+};
+
 void RegisterBenchmarks() {
-    benchmark::RegisterBenchmark("SequentialRead", SequentialRead)->Unit(benchmark::kMillisecond);
-    struct TJob {
-        const char* Name;
-        void (*Function)(benchmark::State&);
-    };
-    for (const TJob& job : {TJob{"ExportCsv", ExportCsv}, TJob{"ExportJsonLines", ExportJsonLines},
-                            TJob{"ImportCsv", ImportCsv}})
-        benchmark::RegisterBenchmark(job.Name, job.Function)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(6);
+    for (const TJob& job : Jobs) {
+        benchmark::internal::Benchmark* added =
+            benchmark::RegisterBenchmark(job.Name, job.Function);
+        added->Unit(benchmark::kMillisecond);
+        if (job.TimesItself)
+            added->UseManualTime()->Iterations(6);
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct TAccessCase {
     std::vector<std::string> Arguments;
     int Status;
     std::string Err;
-    std::string Out = "";
+    std::string Out = {};
 };
 
 // Failures name the case rather than dump its bytes.
