@@ -1,12 +1,11 @@
 #include "catalogue_generator.h"
 
+#include "catalogue_bytes.h"
 #include "product_record.h"
 #include "release_date.h"
 #include "text_field.h"
 
-#include <fstream>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 namespace catalog::bench {
@@ -67,7 +66,7 @@ TCatalogueSample GenerateCatalogue(const std::filesystem::path& file, std::int64
     const auto first_day = static_cast<std::int64_t>(MakeReleaseDate(FirstYear, 1, 1));
     const auto last_day = static_cast<std::int64_t>(MakeReleaseDate(LastYear, 12, 31));
 
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    testing::TCatalogueWriter writer(file);
     TCatalogueSample sample{FieldText(developers.front()), FieldText(developers.front())};
     for (std::int64_t index = 0; index < record_count; ++index) {
         TProductRecord record;
@@ -79,13 +78,9 @@ TCatalogueSample GenerateCatalogue(const std::filesystem::path& file, std::int64
                               : static_cast<std::int32_t>(random.Between(64, LargestMemoryKB));
         if (index == record_count / 2)
             sample.Name = FieldText(record.Name);
-        const RecordBytes bytes = EncodeRecord(record);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        writer.Add(record);
     }
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    writer.Finish();
     return sample;
 }
 

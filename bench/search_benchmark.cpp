@@ -37,7 +37,7 @@ struct TPreparedCatalogue {
 // working folder, as the searches open "baza.dat" there, and reads the file once so
 // that every timed read finds it in the page cache.
 const TPreparedCatalogue& EnterCatalogue(std::int64_t record_count) {
-    static testing::TempWorkingFolder root;
+    static testing::TTempWorkingFolder root;
     static std::map<std::int64_t, TPreparedCatalogue> prepared;
     auto found = prepared.find(record_count);
     if (found == prepared.end()) {

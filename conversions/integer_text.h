@@ -12,7 +12,7 @@ namespace catalog {
 std::int32_t ParseInteger(std::string_view text);
 
 // The same, without raising: false where ParseInteger would raise.
-bool TryParseInteger(std::string_view text, std::int32_t& value) noexcept;
+[[nodiscard]] bool TryParseInteger(std::string_view text, std::int32_t& value) noexcept;
 
 // Decimal digits with a leading "-" for negative numbers.
 std::string FormatInteger(std::int32_t value);

@@ -1,9 +1,11 @@
 #include "release_date.h"
 
 #include "convert_error.h"
+#include "integer_text.h"
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace catalog {
 namespace {
@@ -47,6 +49,13 @@ double MakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day) 
     return day_number;
 }
 
+double ParseReleaseDate(std::string_view day, std::string_view month, std::string_view year) {
+    const std::int32_t day_number = ParseInteger(day);
+    const std::int32_t month_number = ParseInteger(month);
+    const std::int32_t year_number = ParseInteger(year);
+    return MakeReleaseDate(year_number, month_number, day_number);
+}
+
 TDateParts SplitReleaseDate(double day_number) noexcept {
     if (!std::isfinite(day_number))
         return {};
@@ -75,6 +84,23 @@ TDateParts SplitReleaseDate(double day_number) noexcept {
     }
     return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
             static_cast<std::uint16_t>(days + 1)};
+}
+
+std::optional<TDayNumberBounds> DayNumbersOfYear(std::int32_t year) noexcept {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    double first_day = 0;
+    double last_day = 0;
+    // Only years 1 to 9999 are ever split from a date (MakeReleaseDate would also take
+    // 65537 as year 1, which no date splits into).
+    if (year < 1 || year > 9999 || !TryMakeReleaseDate(year, 1, 1, first_day) ||
+        !TryMakeReleaseDate(year, 12, 31, last_day))
+        return std::nullopt;
+    // A date's day is its number truncated toward zero, so a day of at least first_day
+    // means a number of at least first_day when that is positive, and above
+    // first_day - 1 otherwise; likewise at the other end.
+    return TDayNumberBounds{
+        .Above = first_day > 0 ? std::nextafter(first_day, -Infinity) : first_day - 1,
+        .Below = last_day >= 0 ? last_day + 1 : std::nextafter(last_day, Infinity)};
 }
 
 } // namespace catalog

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace catalog {
 
@@ -22,12 +24,29 @@ inline constexpr std::int64_t LastDayNumber = 2958465;     // 31 December 9999
 double MakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day);
 
 // The same, without raising: false for a date that does not exist.
-bool TryMakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day,
-                        double& day_number) noexcept;
+[[nodiscard]] bool TryMakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day,
+                                      double& day_number) noexcept;
+
+// A date typed as three texts: the day, then the month, then the year text converted
+// with ParseInteger, then the date made. The first failure raises EConvertError, so
+// when several parts are wrong the error names the first of them in that order.
+double ParseReleaseDate(std::string_view day, std::string_view month, std::string_view year);
 
 // Year, month and day of a day number. A fraction is the time of day and is dropped
 // (toward zero, as the day-number convention has it). A number that is not finite, or
 // lies before 1 January 1 or after 31 December 9999, gives 0.0.0.
 TDateParts SplitReleaseDate(double day_number) noexcept;
+
+// The day numbers SplitReleaseDate puts in one year, as the open interval between two
+// bounds: a day number d lies in the year exactly when Above < d < Below. NaN lies in
+// no year.
+struct TDayNumberBounds {
+    double Above = 0;
+    double Below = 0;
+};
+
+// The bounds of a year from 1 to 9999; nothing for any other year, which no day number
+// splits into (year 0, which stands for an unreadable date, included).
+[[nodiscard]] std::optional<TDayNumberBounds> DayNumbersOfYear(std::int32_t year) noexcept;
 
 } // namespace catalog

@@ -16,15 +16,15 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-class Converter {
+class TConverter {
   public:
-    Converter(const char* to, const char* from) : handle_(::iconv_open(to, from)) {}
-    ~Converter() {
+    TConverter(const char* to, const char* from) : handle_(::iconv_open(to, from)) {}
+    ~TConverter() {
         if (Valid())
             ::iconv_close(handle_);
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    TConverter(const TConverter&) = delete;
+    TConverter& operator=(const TConverter&) = delete;
 
     // iconv_open reports failure as (iconv_t)-1.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
@@ -53,7 +53,7 @@ class Converter {
 const std::array<std::string, 256>& DecodeTable() {
     static const std::array<std::string, 256> table = [] {
         std::array<std::string, 256> result;
-        Converter converter("UTF-8", CodePage);
+        TConverter converter("UTF-8", CodePage);
         for (int byte = 0; byte < 256; ++byte) {
             const char c = static_cast<char>(byte);
             auto text = converter.Convert(std::string_view(&c, 1));
@@ -79,7 +79,7 @@ std::string CutToField(std::string_view text) {
 }
 
 std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
-    Converter converter(CodePage, "UTF-8");
+    TConverter converter(CodePage, "UTF-8");
     return converter.Convert(utf8);
 }
 
@@ -99,6 +99,13 @@ TShortText MakeTextField(std::string_view text) {
         throw EConvertError("'" + std::string(text) +
                             "' contains characters that cannot be stored");
     return TShortText::FromBytes(*encoded);
+}
+
+std::optional<std::string> StoredFormOf(std::string_view text) {
+    auto encoded = EncodeWindows1251(text);
+    if (!encoded || encoded->size() > TShortText::Capacity)
+        return std::nullopt;
+    return encoded;
 }
 
 } // namespace catalog

@@ -24,6 +24,11 @@ std::string DecodeWindows1251(std::string_view bytes);
 // encoded. Raises EConvertError naming the text when a character cannot be stored.
 TShortText MakeTextField(std::string_view text);
 
+// What a typed query (a name or developer to look for) must equal in a stored field:
+// its Windows-1251 bytes, or nothing when no stored field can equal it (a character
+// the code page lacks, or more than 15 characters).
+std::optional<std::string> StoredFormOf(std::string_view text);
+
 // A stored field as text.
 inline std::string FieldText(const TShortText& field) {
     return DecodeWindows1251(field.View());

@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TSearchInput input = SplitSearchInput(data, size, 7);
     const auto& texts = input.Texts;
     const catalog::TPeriodTexts period{texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
-    const TSearchOutcome outcome =
-        RunOverFile(input.FileBytes, [&](catalog::TCatalogueFile& file, TSearchOutcome& result) {
-            TRecordingSink sink(result);
-            catalog::ListDeveloperPrograms(file, texts[0], period, sink);
-        });
-    RequireSameOutcome(outcome, ReferenceDeveloperPrograms(input.FileBytes, texts[0], period));
+    RequireSearchGives(
+        input.FileBytes,
+        [&](catalog::TCatalogueFile& file, catalog::testing::TRecordingOutput& output) {
+            catalog::ListDeveloperPrograms(file, texts[0], period, output);
+        },
+        ReferenceDeveloperPrograms(input.FileBytes, texts[0], period));
     return 0;
 }

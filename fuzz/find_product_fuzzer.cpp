@@ -9,11 +9,11 @@ using namespace catalog::fuzzing;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const TSearchInput input = SplitSearchInput(data, size, 1);
     const std::string& name = input.Texts[0];
-    const TSearchOutcome outcome =
-        RunOverFile(input.FileBytes, [&](catalog::TCatalogueFile& file, TSearchOutcome& result) {
-            TRecordingView view(result);
-            catalog::FindProductByName(file, name, view);
-        });
-    RequireSameOutcome(outcome, ReferenceFind(input.FileBytes, name));
+    RequireSearchGives(
+        input.FileBytes,
+        [&](catalog::TCatalogueFile& file, catalog::testing::TRecordingOutput& output) {
+            catalog::FindProductByName(file, name, output);
+        },
+        ReferenceFind(input.FileBytes, name));
     return 0;
 }

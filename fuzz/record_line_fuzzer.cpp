@@ -16,11 +16,11 @@
 
 namespace {
 
-using catalog::RecordBytes;
+using catalog::TRecordBytes;
 using catalog::fuzzing::Require;
 namespace layout = catalog::record_layout;
 
-std::uint64_t LittleEndianAt(const RecordBytes& bytes, std::size_t offset, std::size_t size) {
+std::uint64_t LittleEndianAt(const TRecordBytes& bytes, std::size_t offset, std::size_t size) {
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < size; ++i)
         value |= std::to_integer<std::uint64_t>(bytes[offset + i]) << (8 * i);
@@ -28,7 +28,7 @@ std::uint64_t LittleEndianAt(const RecordBytes& bytes, std::size_t offset, std::
 }
 
 // The characters of a text field: the count byte, at most 15, says how many follow.
-std::string_view FieldAt(const RecordBytes& bytes, std::size_t offset) {
+std::string_view FieldAt(const TRecordBytes& bytes, std::size_t offset) {
     const std::size_t count =
         std::min<std::size_t>(std::to_integer<std::size_t>(bytes[offset]), 15);
     return {reinterpret_cast<const char*>(bytes.data() + offset + 1), count};
@@ -55,8 +55,8 @@ bool IsUtf8OfLength(std::string_view text, std::size_t characters) {
 
 // What writing the record back must give: the meaningful bytes as they were, the
 // count cut to 15, and zeros everywhere else.
-RecordBytes CleanCopy(const RecordBytes& bytes) {
-    RecordBytes clean{};
+TRecordBytes CleanCopy(const TRecordBytes& bytes) {
+    TRecordBytes clean{};
     for (const std::size_t offset : {layout::NameOffset, layout::DeveloperOffset}) {
         const std::string_view field = FieldAt(bytes, offset);
         clean[offset] = static_cast<std::byte>(field.size());
@@ -73,7 +73,7 @@ RecordBytes CleanCopy(const RecordBytes& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < layout::Size)
         return 0;
-    RecordBytes bytes{};
+    TRecordBytes bytes{};
     std::memcpy(bytes.data(), data, layout::Size);
 
     const catalog::TProductRecord record = catalog::DecodeRecord(bytes);

@@ -24,10 +24,7 @@ TProductRecord MakeProductRecord(std::string_view name, std::string_view day,
                                  std::string_view developer, std::string_view memory) {
     TProductRecord record;
     record.Name = MakeTextField(name);
-    const std::int32_t day_number = ParseInteger(day);
-    const std::int32_t month_number = ParseInteger(month);
-    const std::int32_t year_number = ParseInteger(year);
-    record.ReleaseDate = MakeReleaseDate(year_number, month_number, day_number);
+    record.ReleaseDate = ParseReleaseDate(day, month, year);
     record.Developer = MakeTextField(developer);
     record.MemoryKB = ParseInteger(memory);
     return record;

@@ -6,9 +6,6 @@
 
 namespace catalog {
 
-// The catalogue's file name, resolved against the working folder when it is opened.
-inline constexpr const char* CatalogueFileName = "baza.dat";
-
 // Binds the file to "baza.dat", opens it (creating it when missing) and positions it
 // after the last whole record.
 void BeginAppending(TCatalogueFile& file);

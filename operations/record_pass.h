@@ -8,14 +8,12 @@
 
 namespace catalog {
 
-using RecordView = std::span<const std::byte, record_layout::Size>;
-
 // Closes the file when a pass ends by an error; a pass that ends normally closes it
 // itself, so that a failing close is reported.
-class CloseOnError {
+class TCloseOnError {
   public:
-    explicit CloseOnError(TCatalogueFile& file) : file_(file) {}
-    ~CloseOnError() {
+    explicit TCloseOnError(TCatalogueFile& file) : file_(file) {}
+    ~TCloseOnError() {
         if (file_.IsOpen()) {
             try {
                 file_.Close();
@@ -23,8 +21,8 @@ class CloseOnError {
             }
         }
     }
-    CloseOnError(const CloseOnError&) = delete;
-    CloseOnError& operator=(const CloseOnError&) = delete;
+    TCloseOnError(const TCloseOnError&) = delete;
+    TCloseOnError& operator=(const TCloseOnError&) = delete;
 
   private:
     TCatalogueFile& file_;
@@ -45,11 +43,24 @@ template <typename Examine> void ForEachRecord(TCatalogueFile& file, Examine&& e
         if (count == 0)
             return;
         for (std::size_t i = 0; i < count; ++i) {
-            const RecordView record(buffer.data() + i * record_layout::Size, record_layout::Size);
+            const TRecordView record(buffer.data() + i * record_layout::Size, record_layout::Size);
             if (!examine(record))
                 return;
         }
     }
+}
+
+// The frame of every search: binds the file to the catalogue and opens it (a missing
+// file raises before the output is touched), clears the output, hands every record to
+// examine, and closes the file however the pass ends.
+template <typename ClearOutput, typename Examine>
+void RunSearch(TCatalogueFile& file, ClearOutput&& clear_output, Examine&& examine) {
+    file.Bind(CatalogueFileName);
+    file.OpenExisting();
+    TCloseOnError close_on_error(file);
+    clear_output();
+    ForEachRecord(file, examine);
+    file.Close();
 }
 
 } // namespace catalog

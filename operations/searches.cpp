@@ -1,57 +1,27 @@
 #include "searches.h"
 
-#include "appending.h"
 #include "integer_text.h"
 #include "record_pass.h"
 #include "release_date.h"
 #include "result_line.h"
 #include "text_field.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace catalog {
 namespace {
 
-// The stored form of a query: its Windows-1251 bytes, or nothing when no stored field
-// can equal it (a character the code page lacks, or more than 15 of them).
-std::optional<std::string> StoredFormOf(std::string_view text) {
-    auto encoded = EncodeWindows1251(text);
-    if (!encoded || encoded->size() > TShortText::Capacity)
-        return std::nullopt;
-    return encoded;
-}
-
-// Binds and opens the catalogue, clears the output, runs the pass and closes the file.
-template <typename ClearOutput, typename Examine>
-void RunSearch(TCatalogueFile& file, ClearOutput&& clear_output, Examine&& examine) {
-    file.Bind(CatalogueFileName);
-    file.OpenExisting();
-    CloseOnError close_on_error(file);
-    clear_output();
-    ForEachRecord(file, examine);
-    file.Close();
-}
-
-// Whether a release date falls in a year, deciding as SplitReleaseDate would. A valid
-// year becomes two bounds on the stored number, so that the test is two comparisons.
-class YearTest {
-    static constexpr double Infinity = std::numeric_limits<double>::infinity();
-
+// Whether a release date falls in a year, deciding as SplitReleaseDate would. A year
+// from 1 to 9999 becomes two bounds on the stored number, so that the test is two
+// comparisons.
+class TYearTest {
   public:
-    explicit YearTest(std::int32_t year) : year_(year) {
-        double first_day = 0;
-        double last_day = 0;
-        // Only years 1 to 9999 are ever split from a date (MakeReleaseDate would also
-        // take 65537 as year 1, which must not match here).
-        valid_year_ = year >= 1 && year <= 9999 && TryMakeReleaseDate(year, 1, 1, first_day) &&
-                      TryMakeReleaseDate(year, 12, 31, last_day);
-        // A date's day is its number truncated toward zero, so a day of at least
-        // first_day means a number of at least first_day when that is positive, and
-        // above first_day - 1 otherwise; likewise at the other end.
-        above_ = first_day > 0 ? std::nextafter(first_day, -Infinity) : first_day - 1;
-        below_ = last_day >= 0 ? last_day + 1 : std::nextafter(last_day, Infinity);
+    explicit TYearTest(std::int32_t year) : year_(year) {
+        if (const std::optional<TDayNumberBounds> bounds = DayNumbersOfYear(year)) {
+            valid_year_ = true;
+            above_ = bounds->Above;
+            below_ = bounds->Below;
+        }
     }
 
     bool Matches(double release_date) const {
@@ -68,20 +38,13 @@ class YearTest {
     double below_ = 0;
 };
 
-double MakeDateFromTexts(std::string_view day, std::string_view month, std::string_view year) {
-    const std::int32_t day_number = ParseInteger(day);
-    const std::int32_t month_number = ParseInteger(month);
-    const std::int32_t year_number = ParseInteger(year);
-    return MakeReleaseDate(year_number, month_number, day_number);
-}
-
 } // namespace
 
 void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView& view) {
     const std::optional<std::string> wanted = StoredFormOf(name);
     RunSearch(
         file, [&] { view.ClearFields(); },
-        [&](RecordView record) {
+        [&](TRecordView record) {
             if (wanted && NameBytes(record) == *wanted) {
                 const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
                 view.ShowProduct(date.Year, date.Month, date.Day,
@@ -94,10 +57,10 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
 void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineSink& sink) {
     // The year text is converted for the first record; being pure, the conversion
     // would give the same for every later one.
-    std::optional<YearTest> year_test;
+    std::optional<TYearTest> year_test;
     RunSearch(
         file, [&] { sink.Clear(); },
-        [&](RecordView record) {
+        [&](TRecordView record) {
             if (!year_test) {
                 std::int32_t year_number = 0;
                 if (!TryParseInteger(year, year_number)) {
@@ -125,17 +88,16 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
     std::optional<double> start_date;
     RunSearch(
         file, [&] { sink.Clear(); },
-        [&](RecordView record) {
+        [&](TRecordView record) {
             if (!wanted || DeveloperBytes(record) != *wanted)
                 return true;
             const double release_date = ReleaseDateOf(record);
             if (!end_date)
-                end_date = MakeDateFromTexts(period.EndDay, period.EndMonth, period.EndYear);
+                end_date = ParseReleaseDate(period.EndDay, period.EndMonth, period.EndYear);
             if (release_date > *end_date)
                 return true;
             if (!start_date)
-                start_date =
-                    MakeDateFromTexts(period.StartDay, period.StartMonth, period.StartYear);
+                start_date = ParseReleaseDate(period.StartDay, period.StartMonth, period.StartYear);
             if (release_date < *start_date)
                 return true;
             sink.AddLine(FormatResultLine(DecodeRecord(record)));

@@ -47,18 +47,44 @@ ssize_t ReadFully(int handle, std::byte* data, std::size_t size, std::int64_t of
     return static_cast<ssize_t>(done);
 }
 
+// How far a write got: the bytes written, and the code of the failure that stopped it
+// (0 when all were written).
+struct TWriteResult {
+    std::size_t Done = 0;
+    int Code = 0;
+};
+
+// Writes size bytes at offset, going on after short writes. A write that makes no
+// progress means the disk is full.
+TWriteResult WriteFully(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
+    TWriteResult result;
+    while (result.Done < size) {
+        const ssize_t put = ::pwrite(handle, data + result.Done, size - result.Done,
+                                     offset + static_cast<std::int64_t>(result.Done));
+        if (put > 0) {
+            result.Done += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        result.Code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
+        break;
+    }
+    return result;
+}
+
 // Holds an exclusive advisory lock on an open file for its lifetime.
-class ExclusiveLock {
+class TExclusiveLock {
   public:
-    explicit ExclusiveLock(int handle) : handle_(handle) {
+    explicit TExclusiveLock(int handle) : handle_(handle) {
         while (::flock(handle_, LOCK_EX) != 0) {
             if (errno != EINTR)
                 throw EInOutError(CodeFromErrno(errno));
         }
     }
-    ~ExclusiveLock() { ::flock(handle_, LOCK_UN); }
-    ExclusiveLock(const ExclusiveLock&) = delete;
-    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+    ~TExclusiveLock() { ::flock(handle_, LOCK_UN); }
+    TExclusiveLock(const TExclusiveLock&) = delete;
+    TExclusiveLock& operator=(const TExclusiveLock&) = delete;
 
   private:
     int handle_;
@@ -135,7 +161,7 @@ bool TCatalogueFile::AtEnd() const {
 
 TProductRecord TCatalogueFile::ReadRecord() {
     RequireOpen();
-    RecordBytes bytes{};
+    TRecordBytes bytes{};
     const ssize_t got = ReadFully(handle_, bytes.data(), bytes.size(), position_);
     if (got < 0)
         throw EInOutError(CodeFromErrno(errno));
@@ -159,25 +185,16 @@ std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
 void TCatalogueFile::WriteRecord(const TProductRecord& record) {
     if (!IsOpen())
         throw EInOutError(io_code::AccessDenied);
-    const RecordBytes bytes = EncodeRecord(record);
+    const TRecordBytes bytes = EncodeRecord(record);
     const std::int64_t size_before = FileSize();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::pwrite(handle_, bytes.data() + done, bytes.size() - done,
-                                     position_ + static_cast<std::int64_t>(done));
-        if (put > 0) {
-            done += static_cast<std::size_t>(put);
-            continue;
-        }
-        if (put < 0 && errno == EINTR)
-            continue;
-        const int code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
+    const TWriteResult written = WriteFully(handle_, bytes.data(), bytes.size(), position_);
+    if (written.Code != 0) {
         // Take back the part of a record that made it past the old end, so that the
         // file is as it was and the position stays on its record boundary.
-        if (done > 0 && position_ + static_cast<std::int64_t>(done) > size_before) {
+        if (written.Done > 0 && position_ + static_cast<std::int64_t>(written.Done) > size_before) {
             [[maybe_unused]] const int ignored = ::ftruncate(handle_, size_before);
         }
-        throw EInOutError(code);
+        throw EInOutError(written.Code);
     }
     position_ += RecordSize;
 }
@@ -185,7 +202,7 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
 void TCatalogueFile::AppendRecord(const TProductRecord& record) {
     if (!IsOpen())
         throw EInOutError(io_code::AccessDenied);
-    ExclusiveLock lock(handle_);
+    TExclusiveLock lock(handle_);
     SeekRecord(RecordCount());
     WriteRecord(record);
 }
@@ -194,7 +211,7 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     if (!IsOpen())
         throw EInOutError(io_code::AccessDenied);
     constexpr std::size_t ChunkRecords = 4096;
-    ExclusiveLock lock(handle_);
+    TExclusiveLock lock(handle_);
     const std::int64_t size_before = FileSize();
     const std::int64_t start = size_before / RecordSize * RecordSize;
     // The stray bytes after the last whole record, put back if the batch fails.
@@ -210,25 +227,16 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
         const auto part = records.subspan(first, std::min(ChunkRecords, records.size() - first));
         chunk.clear();
         for (const TProductRecord& record : part) {
-            const RecordBytes bytes = EncodeRecord(record);
+            const TRecordBytes bytes = EncodeRecord(record);
             chunk.insert(chunk.end(), bytes.begin(), bytes.end());
         }
-        std::size_t done = 0;
-        while (done < chunk.size()) {
-            const ssize_t put = ::pwrite(handle_, chunk.data() + done, chunk.size() - done,
-                                         at + static_cast<std::int64_t>(done));
-            if (put > 0) {
-                done += static_cast<std::size_t>(put);
-                continue;
-            }
-            if (put < 0 && errno == EINTR)
-                continue;
-            const int code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
+        if (const TWriteResult written = WriteFully(handle_, chunk.data(), chunk.size(), at);
+            written.Code != 0) {
             // Nothing of this call may stay: the file goes back to its old bytes.
             [[maybe_unused]] const int cut = ::ftruncate(handle_, size_before);
             [[maybe_unused]] const ssize_t restored =
                 ::pwrite(handle_, stray.data(), static_cast<std::size_t>(stray_size), start);
-            throw EInOutError(code);
+            throw EInOutError(written.Code);
         }
         at += static_cast<std::int64_t>(chunk.size());
     }

@@ -10,8 +10,6 @@ namespace {
 
 static_assert(std::numeric_limits<double>::is_iec559, "the file stores IEEE 754 doubles");
 
-using ConstRecordSpan = std::span<const std::byte, record_layout::Size>;
-
 void StoreLittle(std::byte* p, std::uint64_t value, int size) {
     for (int i = 0; i < size; ++i) {
         p[i] = static_cast<std::byte>(value & 0xFF);
@@ -34,8 +32,8 @@ TShortText TShortText::FromBytes(std::string_view bytes) {
     return text;
 }
 
-RecordBytes EncodeRecord(const TProductRecord& record) {
-    RecordBytes bytes{};
+TRecordBytes EncodeRecord(const TProductRecord& record) {
+    TRecordBytes bytes{};
     StoreText(bytes.data() + record_layout::NameOffset, record.Name);
     StoreLittle(bytes.data() + record_layout::ReleaseDateOffset,
                 std::bit_cast<std::uint64_t>(record.ReleaseDate), 8);
@@ -45,7 +43,7 @@ RecordBytes EncodeRecord(const TProductRecord& record) {
     return bytes;
 }
 
-TProductRecord DecodeRecord(ConstRecordSpan bytes) {
+TProductRecord DecodeRecord(TRecordView bytes) {
     TProductRecord record;
     record.Name = TShortText::FromBytes(NameBytes(bytes));
     record.ReleaseDate = ReleaseDateOf(bytes);

@@ -49,13 +49,15 @@ inline constexpr std::size_t MemoryKBOffset = 40;
 inline constexpr std::size_t PaddingOffset = 44;
 } // namespace record_layout
 
-using RecordBytes = std::array<std::byte, record_layout::Size>;
+using TRecordBytes = std::array<std::byte, record_layout::Size>;
+// The 48 bytes of one record where they lie, in a file's bytes or a read block.
+using TRecordView = std::span<const std::byte, record_layout::Size>;
 
 // Writes the record's layout; the bytes that carry no meaning are zeros.
-RecordBytes EncodeRecord(const TProductRecord& record);
+TRecordBytes EncodeRecord(const TProductRecord& record);
 
 // Reads any 48 bytes as a record. A count byte above 15 reads as 15 characters.
-TProductRecord DecodeRecord(std::span<const std::byte, record_layout::Size> bytes);
+TProductRecord DecodeRecord(TRecordView bytes);
 
 // Just the fields a search compares, read straight from the bytes. They run for every
 // record of a search, so they are inline.
@@ -73,8 +75,7 @@ template <typename Number> Number LoadLittle(const std::byte* bytes) {
 }
 
 // A count byte above 15 reads as 15 characters.
-inline std::string_view TextAt(std::span<const std::byte, record_layout::Size> bytes,
-                               std::size_t offset) {
+inline std::string_view TextAt(TRecordView bytes, std::size_t offset) {
     const std::size_t length =
         std::min<std::size_t>(std::to_integer<std::size_t>(bytes[offset]), TShortText::Capacity);
     return {reinterpret_cast<const char*>(bytes.data() + offset + 1), length};
@@ -82,16 +83,16 @@ inline std::string_view TextAt(std::span<const std::byte, record_layout::Size> b
 
 } // namespace record_fields
 
-inline std::string_view NameBytes(std::span<const std::byte, record_layout::Size> bytes) {
+inline std::string_view NameBytes(TRecordView bytes) {
     return record_fields::TextAt(bytes, record_layout::NameOffset);
 }
-inline std::string_view DeveloperBytes(std::span<const std::byte, record_layout::Size> bytes) {
+inline std::string_view DeveloperBytes(TRecordView bytes) {
     return record_fields::TextAt(bytes, record_layout::DeveloperOffset);
 }
-inline double ReleaseDateOf(std::span<const std::byte, record_layout::Size> bytes) {
+inline double ReleaseDateOf(TRecordView bytes) {
     return record_fields::LoadLittle<double>(bytes.data() + record_layout::ReleaseDateOffset);
 }
-inline std::int32_t MemoryKBOf(std::span<const std::byte, record_layout::Size> bytes) {
+inline std::int32_t MemoryKBOf(TRecordView bytes) {
     return record_fields::LoadLittle<std::int32_t>(bytes.data() + record_layout::MemoryKBOffset);
 }
 

@@ -129,7 +129,7 @@ int main(int argc, char* argv[]) {
     catalog::InstallMessageBoxShower(&Messages);
     try {
         // A temporary working folder holding the catalogue, made once for all benchmarks.
-        const catalog::testing::TempWorkingFolder folder;
+        const catalog::testing::TTempWorkingFolder folder;
         catalog::bench::WriteListCatalogue(catalog::CatalogueFileName, RecordCount);
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {

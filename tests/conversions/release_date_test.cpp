@@ -1,53 +1,46 @@
-#include "convert_error.h"
+#include "raised_error.h"
 #include "release_date.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 namespace catalog {
 namespace {
 
-struct DateCase {
+struct TDateCase {
     std::int32_t year, month, day;
     bool valid;
 };
 
-std::ostream& operator<<(std::ostream& out, const DateCase& c) {
+std::ostream& operator<<(std::ostream& out, const TDateCase& c) {
     return out << c.day << '.' << c.month << '.' << c.year;
 }
 
-class MakeReleaseDateValidity : public ::testing::TestWithParam<DateCase> {};
+class MakeReleaseDateValidity : public ::testing::TestWithParam<TDateCase> {};
 
 TEST_P(MakeReleaseDateValidity, AcceptsExactlyTheExistingDates) {
-    const DateCase& c = GetParam();
-    if (c.valid) {
-        EXPECT_NO_THROW(MakeReleaseDate(c.year, c.month, c.day));
-        return;
-    }
-    try {
-        MakeReleaseDate(c.year, c.month, c.day);
-        FAIL() << "accepted";
-    } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "Invalid argument to date encode");
-    }
+    const TDateCase& c = GetParam();
+    EXPECT_EQ(testing::ErrorOf([&] { MakeReleaseDate(c.year, c.month, c.day); }),
+              c.valid ? "" : "convert: Invalid argument to date encode");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, MakeReleaseDateValidity,
     ::testing::Values(
-        DateCase{2004, 2, 29, true}, DateCase{2000, 2, 29, true}, DateCase{2005, 2, 29, false},
-        DateCase{1900, 2, 29, false}, DateCase{2005, 4, 31, false}, DateCase{2005, 12, 31, true},
-        DateCase{0, 1, 1, false}, DateCase{10000, 1, 1, false}, DateCase{9999, 12, 31, true},
-        DateCase{1, 1, 1, true}, DateCase{2005, 13, 1, false}, DateCase{2005, 0, 1, false},
-        DateCase{2005, 1, 0, false}, DateCase{2005, 1, 32, false}, DateCase{-1, 1, 1, false}));
+        TDateCase{2004, 2, 29, true}, TDateCase{2000, 2, 29, true}, TDateCase{2005, 2, 29, false},
+        TDateCase{1900, 2, 29, false}, TDateCase{2005, 4, 31, false}, TDateCase{2005, 12, 31, true},
+        TDateCase{0, 1, 1, false}, TDateCase{10000, 1, 1, false}, TDateCase{9999, 12, 31, true},
+        TDateCase{1, 1, 1, true}, TDateCase{2005, 13, 1, false}, TDateCase{2005, 0, 1, false},
+        TDateCase{2005, 1, 0, false}, TDateCase{2005, 1, 32, false}, TDateCase{-1, 1, 1, false}));
 
 // Each part is reduced to its low 16 bits before the date is checked.
 INSTANTIATE_TEST_SUITE_P(
     SixteenBitParts, MakeReleaseDateValidity,
-    ::testing::Values(DateCase{65537, 1, 1, true}, DateCase{2005, 65537, 1, true},
-                      DateCase{2005, 1, 65537 + 30, true}, DateCase{2005, -65535, 1, true},
-                      DateCase{65536 + 2000, 2, 29, true}, DateCase{-1, 1, 1, false}));
+    ::testing::Values(TDateCase{65537, 1, 1, true}, TDateCase{2005, 65537, 1, true},
+                      TDateCase{2005, 1, 65537 + 30, true}, TDateCase{2005, -65535, 1, true},
+                      TDateCase{65536 + 2000, 2, 29, true}, TDateCase{-1, 1, 1, false}));
 
 TEST(MakeReleaseDateTest, KnownDayNumbers) {
     EXPECT_EQ(MakeReleaseDate(1899, 12, 30), 0.0);
@@ -95,6 +88,65 @@ TEST(SplitReleaseDateTest, FractionIsTheTimeOfDayAndIsDropped) {
     EXPECT_EQ(SplitReleaseDate(-0.5), (TDateParts{1899, 12, 30}));
     EXPECT_EQ(SplitReleaseDate(-1.5), (TDateParts{1899, 12, 29}));
     EXPECT_EQ(SplitReleaseDate(LastDayNumber + 0.9), (TDateParts{9999, 12, 31}));
+}
+
+// The day, then the month, then the year text, then the date: the first failure names
+// what failed.
+TEST(ParseReleaseDateTest, ConvertsDayMonthYearThenMakesTheDate) {
+    struct TCase {
+        const char *day, *month, *year;
+        const char* error;
+    };
+    const TCase cases[] = {
+        {"x", "y", "z", "convert: 'x' is not a valid integer value"},
+        {"1", "y", "z", "convert: 'y' is not a valid integer value"},
+        {"1", "1", "z", "convert: 'z' is not a valid integer value"},
+        {"31", "4", "z", "convert: 'z' is not a valid integer value"},
+        {"31", "4", "2005", "convert: Invalid argument to date encode"},
+        {"", "", "", "convert: '' is not a valid integer value"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(testing::ErrorOf([&] { ParseReleaseDate(c.day, c.month, c.year); }), c.error)
+            << c.day << '.' << c.month << '.' << c.year;
+    EXPECT_EQ(ParseReleaseDate("15", "6", "2005"), 38518.0);
+    EXPECT_EQ(ParseReleaseDate(" $F", "+6", "2005"), 38518.0);
+}
+
+// The bounds of a year hold exactly the day numbers SplitReleaseDate puts in that year:
+// checked at and around both ends, for years whose ends lie on either side of day 0.
+class DayNumbersOfYearBounds : public ::testing::TestWithParam<int> {};
+
+TEST_P(DayNumbersOfYearBounds, HoldExactlyTheNumbersSplitIntoTheYear) {
+    const int year = GetParam();
+    const std::optional<TDayNumberBounds> bounds = DayNumbersOfYear(year);
+    ASSERT_TRUE(bounds);
+    const double first = MakeReleaseDate(year, 1, 1);
+    const double after = MakeReleaseDate(year, 12, 31) + 1;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> probes{
+        0.0, -0.0, 0.5, -0.5, 1.0, -1.0, std::numeric_limits<double>::quiet_NaN(), inf, -inf};
+    for (const double end : {first, after}) {
+        for (const double step : {-1.0, -0.5, 0.0, 0.5, 1.0})
+            probes.push_back(end + step);
+        probes.push_back(std::nextafter(end, -inf));
+        probes.push_back(std::nextafter(end, inf));
+    }
+    for (const double number : probes) {
+        const bool inside = bounds->Above < number && number < bounds->Below;
+        EXPECT_EQ(inside, SplitReleaseDate(number).Year == year)
+            << "day number " << number << " in year " << year;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, DayNumbersOfYearBounds,
+                         ::testing::Values(1, 2, 4, 100, 1600, 1898, 1899, 1900, 1901, 2000, 2004,
+                                           2005, 9998, 9999));
+
+TEST(DayNumbersOfYearTest, NoBoundsForYearsNoDateSplitsInto) {
+    for (const std::int32_t year :
+         {0, -1, 10000, 65536, 65537, 65536 + 2005, std::numeric_limits<std::int32_t>::min(),
+          std::numeric_limits<std::int32_t>::max()})
+        EXPECT_FALSE(DayNumbersOfYear(year)) << year;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "catalogue_bytes.h"
 #include "result_line.h"
 #include "text_field.h"
 
@@ -9,11 +10,8 @@ namespace {
 
 TProductRecord Record(std::string_view name, std::string_view developer, double date,
                       std::int32_t memory) {
-    TProductRecord record;
-    record.Name = MakeTextField(name);
-    record.Developer = MakeTextField(developer);
+    TProductRecord record = testing::Product(name, 1, 1, 2000, developer, memory);
     record.ReleaseDate = date;
-    record.MemoryKB = memory;
     return record;
 }
 

@@ -1,7 +1,8 @@
-#include "convert_error.h"
+#include "raised_error.h"
 #include "text_field.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace catalog {
 namespace {
@@ -47,12 +48,24 @@ TEST(MakeTextFieldTest, CutsAndEncodes) {
 }
 
 TEST(MakeTextFieldTest, RefusesATextThatCannotBeStored) {
-    try {
-        MakeTextField("Soft™日本");
-        FAIL();
-    } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "'Soft™日本' contains characters that cannot be stored");
-    }
+    EXPECT_EQ(testing::ErrorOf([] { MakeTextField("Soft™日本"); }),
+              "convert: 'Soft™日本' contains characters that cannot be stored");
+}
+
+// A query is compared with the stored bytes; one no stored field can hold has no form.
+TEST(StoredFormOfTest, IsTheEncodedQueryWhenAFieldCouldHoldIt) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"", ""},
+        {"Editor", "Editor"},
+        {"Ёж", "\xA8\xE6"},
+        {"АБВГДЕЖЗИЙКЛМНО", "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE"},
+        {"АБВГДЕЖЗИЙКЛМНОП", std::nullopt}, // sixteen characters: never cut, never equal
+        {"ABCDEFGHIJKLMNOP", std::nullopt},
+        {"日本", std::nullopt},
+        {"a\xFF", std::nullopt},
+    };
+    for (const auto& [query, stored] : cases)
+        EXPECT_EQ(StoredFormOf(query), stored) << query;
 }
 
 } // namespace

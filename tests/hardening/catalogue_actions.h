@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue_file.h"
+#include "recording_output.h"
 
 #include <string>
-#include <vector>
 
 namespace catalog::hardening {
 
@@ -19,21 +19,11 @@ struct TTypedTexts {
     std::string EndDay = "31", EndMonth = "12", EndYear = "9999";
 };
 
-// What an action did to its output, in order ("clear", "show D.M.Y 'developer' KB",
-// "line '...'", "invalid input"), and the error it ended with ("code 5: File access
-// denied", "convert: ..."), empty when it ended normally.
-struct TActionOutcome {
-    std::vector<std::string> Events;
-    std::string Error;
-};
-
-// Appending is BeginAppending, one AddProduct of the typed texts (15 June of the year,
-// 48 KB) and EndAppending.
-TActionOutcome Perform(TCatalogueFile& file, TAction action, const TTypedTexts& texts = {});
+// What the action did to its output and the error it ended with ("code 5: File access
+// denied", "convert: ..."). Appending is BeginAppending, one AddProduct of the typed
+// texts (15 June of the year, 48 KB) and EndAppending.
+testing::TOutcome Perform(TCatalogueFile& file, TAction action, const TTypedTexts& texts = {});
 
 const char* ActionName(TAction action);
-
-// The outcome written out, for failure messages.
-std::string Describe(const TActionOutcome& outcome);
 
 } // namespace catalog::hardening

@@ -49,7 +49,7 @@ void AddStrayBytes(std::mt19937& random) {
 }
 
 TEST(KilledWhileAppending, LeavesOnlyWholeRecordsInOrderAndTheNextAppendFollowsThem) {
-    testing::TempWorkingFolder folder;
+    testing::TTempWorkingFolder folder;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed));
     std::mt19937 random(seed);

@@ -2,6 +2,7 @@
 // fault and shows only the record's own fields, with dates that cannot be read shown
 // as 0.0.0 and fractions of a day dropped toward zero.
 #include "catalogue_actions.h"
+#include "catalogue_bytes.h"
 #include "product_record.h"
 #include "temp_folder.h"
 
@@ -15,34 +16,33 @@ namespace catalog::hardening {
 namespace {
 
 namespace layout = record_layout;
-using testing::TempWorkingFolder;
+using testing::CatalogueBytes;
+using testing::TOutcome;
+using testing::TTempWorkingFolder;
 
 constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
 // "Damaged" by "Soft", released 15 June 2005 (day 38518), 7 KB: the record each case
 // damages.
-RecordBytes HealthyRecord(std::string_view name = "Damaged", double day_number = 38518,
-                          std::int32_t memory_kb = 7) {
-    TProductRecord record;
-    record.Name = TShortText::FromBytes(name);
+TRecordBytes HealthyRecord(std::string_view name = "Damaged", double day_number = 38518,
+                           std::int32_t memory_kb = 7) {
+    TProductRecord record = testing::Product(name, 15, 6, 2005, "Soft", memory_kb);
     record.ReleaseDate = day_number;
-    record.Developer = TShortText::FromBytes("Soft");
-    record.MemoryKB = memory_kb;
     return EncodeRecord(record);
 }
 
-void SetDateBits(RecordBytes& bytes, std::uint64_t bits) {
+void SetDateBits(TRecordBytes& bytes, std::uint64_t bits) {
     for (std::size_t i = 0; i < 8; ++i)
         bytes[layout::ReleaseDateOffset + i] = static_cast<std::byte>(bits >> (8 * i));
 }
 
-void SetDate(RecordBytes& bytes, double day_number) {
+void SetDate(TRecordBytes& bytes, double day_number) {
     SetDateBits(bytes, std::bit_cast<std::uint64_t>(day_number));
 }
 
 // A text field whose count byte says more than the 15 characters that follow it.
-void SetOvercountedField(RecordBytes& bytes, std::size_t offset, std::uint8_t count,
+void SetOvercountedField(TRecordBytes& bytes, std::size_t offset, std::uint8_t count,
                          std::string_view fifteen) {
     bytes[offset] = static_cast<std::byte>(count);
     std::memcpy(bytes.data() + offset + 1, fifteen.data(), 15);
@@ -50,7 +50,7 @@ void SetOvercountedField(RecordBytes& bytes, std::size_t offset, std::uint8_t co
 
 struct TDamagedCase {
     const char* Name;
-    std::function<void(RecordBytes&)> Damage;
+    std::function<void(TRecordBytes&)> Damage;
     // How the record reads: its name, developer, date (D.M.Y) and memory size.
     std::string NameText = "Damaged";
     std::string DeveloperText = "Soft";
@@ -64,21 +64,21 @@ struct TDamagedCase {
 
 std::vector<TDamagedCase> DamagedCases() {
     const auto date = [](double day_number) {
-        return [day_number](RecordBytes& bytes) { SetDate(bytes, day_number); };
+        return [day_number](TRecordBytes& bytes) { SetDate(bytes, day_number); };
     };
     const auto date_bits = [](std::uint64_t bits) {
-        return [bits](RecordBytes& bytes) { SetDateBits(bytes, bits); };
+        return [bits](TRecordBytes& bytes) { SetDateBits(bytes, bits); };
     };
     return {
         {.Name = "NameCountAbove15",
          .Damage =
-             [](RecordBytes& bytes) {
+             [](TRecordBytes& bytes) {
                  SetOvercountedField(bytes, layout::NameOffset, 200, "Fifteen letters");
              },
          .NameText = "Fifteen letters"},
         {.Name = "DeveloperCountAbove15",
          .Damage =
-             [](RecordBytes& bytes) {
+             [](TRecordBytes& bytes) {
                  SetOvercountedField(bytes, layout::DeveloperOffset, 16, "SoftwareHouse15");
              },
          .DeveloperText = "SoftwareHouse15"},
@@ -127,20 +127,20 @@ std::vector<TDamagedCase> DamagedCases() {
         // The one byte Windows-1251 leaves undefined reads as U+FFFD, which no typed
         // name can match.
         {.Name = "UndefinedCharacter",
-         .Damage = [](RecordBytes& bytes) { bytes[layout::NameOffset + 3] = std::byte{0x98}; },
+         .Damage = [](TRecordBytes& bytes) { bytes[layout::NameOffset + 3] = std::byte{0x98}; },
          .NameText = "Da\xEF\xBF\xBD"
                      "aged",
          .Findable = false},
         {.Name = "GarbageWhereNothingIsMeant",
          .Damage =
-             [](RecordBytes& bytes) {
+             [](TRecordBytes& bytes) {
                  std::memset(bytes.data() + layout::NameOffset + 8, 0xFF, 8);
                  std::memset(bytes.data() + layout::DeveloperOffset + 5, 0xFF, 11);
                  std::memset(bytes.data() + layout::PaddingOffset, 0xFF, 4);
              }},
         {.Name = "SmallestMemorySize",
          .Damage =
-             [](RecordBytes& bytes) {
+             [](TRecordBytes& bytes) {
                  std::memset(bytes.data() + layout::MemoryKBOffset, 0, 3);
                  bytes[layout::MemoryKBOffset + 3] = std::byte{0x80};
              },
@@ -148,29 +148,21 @@ std::vector<TDamagedCase> DamagedCases() {
     };
 }
 
-std::vector<unsigned char> BytesOf(std::initializer_list<RecordBytes> records) {
-    std::vector<unsigned char> bytes;
-    for (const RecordBytes& record : records) {
-        const auto* first = reinterpret_cast<const unsigned char*>(record.data());
-        bytes.insert(bytes.end(), first, first + record.size());
-    }
-    return bytes;
-}
-
 // "Healthy" by "Soft", 1 January 2000, 1 KB, after the damaged record: the pass goes on.
 const std::string HealthyLine = "line 'Healthy - Soft - 1.1.2000 - 1'";
 
 class DamagedCatalogue : public ::testing::TestWithParam<TDamagedCase> {
   protected:
-    TempWorkingFolder folder_;
+    TTempWorkingFolder folder_;
     TCatalogueFile file_;
 };
 
 TEST_P(DamagedCatalogue, EverySearchShowsOnlyTheRecordsOwnFields) {
     const TDamagedCase& damaged = GetParam();
-    RecordBytes record = HealthyRecord();
+    TRecordBytes record = HealthyRecord();
     damaged.Damage(record);
-    testing::WriteAllBytes("baza.dat", BytesOf({record, HealthyRecord("Healthy", 36526, 1)}));
+    testing::WriteAllBytes("baza.dat", CatalogueBytes(std::vector<TRecordBytes>{
+                                           record, HealthyRecord("Healthy", 36526, 1)}));
 
     const std::string line = "line '" + damaged.NameText + " - " + damaged.DeveloperText + " - " +
                              damaged.Date + " - " + damaged.Memory + "'";
@@ -183,11 +175,11 @@ TEST_P(DamagedCatalogue, EverySearchShowsOnlyTheRecordsOwnFields) {
     if (damaged.Findable)
         shown.push_back("show " + damaged.Date + " '" + damaged.DeveloperText + "' " +
                         damaged.Memory);
-    const TActionOutcome lookup = Perform(file_, TAction::FindProduct, texts);
+    const TOutcome lookup = Perform(file_, TAction::FindProduct, texts);
     EXPECT_EQ(lookup.Events, shown) << Describe(lookup);
     EXPECT_EQ(lookup.Error, "");
 
-    const TActionOutcome small = Perform(file_, TAction::SmallPrograms, texts);
+    const TOutcome small = Perform(file_, TAction::SmallPrograms, texts);
     EXPECT_EQ(small.Events, (std::vector<std::string>{"clear", line})) << Describe(small);
     EXPECT_EQ(small.Error, "");
 
@@ -196,7 +188,7 @@ TEST_P(DamagedCatalogue, EverySearchShowsOnlyTheRecordsOwnFields) {
         listed.push_back(line);
     if (damaged.DeveloperText == "Soft")
         listed.push_back(HealthyLine);
-    const TActionOutcome developer = Perform(file_, TAction::DeveloperPrograms, texts);
+    const TOutcome developer = Perform(file_, TAction::DeveloperPrograms, texts);
     EXPECT_EQ(developer.Events, listed) << Describe(developer);
     EXPECT_EQ(developer.Error, "");
     EXPECT_FALSE(file_.IsOpen());
@@ -208,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Records, DamagedCatalogue, ::testing::ValuesIn(DamagedC
                          });
 
 TEST(DamagedCatalogueFile, StrayBytesAfterTheLastRecordAreNeverRead) {
-    TempWorkingFolder folder;
-    auto bytes = BytesOf({HealthyRecord("Healthy", 36526, 1), HealthyRecord("Ghost", 36526, 1)});
+    TTempWorkingFolder folder;
+    auto bytes = CatalogueBytes(std::vector<TRecordBytes>{HealthyRecord("Healthy", 36526, 1),
+                                                          HealthyRecord("Ghost", 36526, 1)});
     bytes.pop_back(); // the ghost is one byte short of a record
     testing::WriteAllBytes("baza.dat", bytes);
     TCatalogueFile file;
@@ -225,7 +218,7 @@ TEST(DamagedCatalogueFile, StrayBytesAfterTheLastRecordAreNeverRead) {
 }
 
 TEST(DamagedCatalogueFile, EmptyFileOnlyClearsAndConvertsNothing) {
-    TempWorkingFolder folder;
+    TTempWorkingFolder folder;
     testing::WriteAllBytes("baza.dat", {});
     TCatalogueFile file;
     TTypedTexts texts; // texts that would fail if any record made them be converted
@@ -233,7 +226,7 @@ TEST(DamagedCatalogueFile, EmptyFileOnlyClearsAndConvertsNothing) {
     texts.EndDay = "x";
     for (const TAction action :
          {TAction::FindProduct, TAction::SmallPrograms, TAction::DeveloperPrograms}) {
-        const TActionOutcome outcome = Perform(file, action, texts);
+        const TOutcome outcome = Perform(file, action, texts);
         EXPECT_EQ(outcome.Events, std::vector<std::string>{"clear"}) << ActionName(action);
         EXPECT_EQ(outcome.Error, "") << ActionName(action);
     }

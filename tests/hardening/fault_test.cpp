@@ -3,8 +3,8 @@
 #include "appending.h"
 #include "catalogue_actions.h"
 #include "child_process.h"
-#include "in_out_error.h"
 #include "private_mounts.h"
+#include "raised_error.h"
 #include "sample_catalogue.h"
 #include "temp_folder.h"
 
@@ -21,7 +21,8 @@ namespace catalog::hardening {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempWorkingFolder;
+using testing::TOutcome;
+using testing::TTempWorkingFolder;
 
 constexpr fs::perms Open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                            fs::perms::others_read | fs::perms::others_exec;
@@ -145,7 +146,7 @@ std::string ActInChild(const TFaultCase& fault, TAction action, bool started_as_
     if (std::string problem = TakeStep(fault.Step); !problem.empty())
         return problem;
     TCatalogueFile file;
-    const TActionOutcome outcome = Perform(file, action);
+    const TOutcome outcome = Perform(file, action);
     if (outcome.Error != fault.Error || !outcome.Events.empty())
         return "expected only '" + fault.Error + "', got " + Describe(outcome);
     if (file.IsOpen())
@@ -237,7 +238,7 @@ class FileSystemFault : public ::testing::TestWithParam<TFaultRow> {
             fs::permissions(catalogue_, ReadWrite, ignored);
     }
 
-    TempWorkingFolder folder_;
+    TTempWorkingFolder folder_;
     fs::path shelf_ = folder_.Path() / "shelf";
     fs::path catalogue_ = shelf_ / "baza.dat";
 };
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FileSystemFault, ::testing::ValuesIn(FaultRows(
 // A read-only file system refuses every use of the catalogue, searches included,
 // since every use opens it for reading and writing.
 TEST(ReadOnlyFileSystem, RefusesEveryUseAndLeavesTheCatalogueAsItWas) {
-    TempWorkingFolder folder;
+    TTempWorkingFolder folder;
     testing::WriteAllBytes("baza.dat", SampleCatalogueBytes());
     const std::string before = Snapshot("baza.dat");
     const std::string path = folder.Path().string();
@@ -282,7 +283,7 @@ TEST(ReadOnlyFileSystem, RefusesEveryUseAndLeavesTheCatalogueAsItWas) {
             return "cannot enter the read-only folder";
         for (const TAction action : EveryAction) {
             TCatalogueFile file;
-            const TActionOutcome outcome = Perform(file, action);
+            const TOutcome outcome = Perform(file, action);
             if (outcome.Error != "code 5: File access denied" || !outcome.Events.empty())
                 return std::string(ActionName(action)) + ": " + Describe(outcome);
         }
@@ -294,26 +295,15 @@ TEST(ReadOnlyFileSystem, RefusesEveryUseAndLeavesTheCatalogueAsItWas) {
     EXPECT_EQ(Snapshot("baza.dat"), before);
 }
 
-int CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        EXPECT_STREQ(error.what(), InOutErrorMessage(error.Code()).c_str());
-        return error.Code();
-    }
-    return 0;
-}
-
 TEST(DiskFull, FullDeviceRefusesEachRecordAndAppendingGoesOn) {
-    TempWorkingFolder folder;
+    TTempWorkingFolder folder;
     fs::create_symlink("/dev/full", "baza.dat");
     TCatalogueFile file;
     BeginAppending(file);
-    EXPECT_EQ(CodeOf([&] { AddNumberedProduct(file, 0); }), io_code::DiskFull);
-    EXPECT_EQ(InOutErrorMessage(io_code::DiskFull), "Disk full");
+    EXPECT_EQ(testing::ErrorOf([&] { AddNumberedProduct(file, 0); }), "code 101: Disk full");
     EXPECT_TRUE(file.IsOpen());
-    EXPECT_EQ(CodeOf([&] { AddNumberedProduct(file, 0); }), io_code::DiskFull);
-    EXPECT_EQ(CodeOf([&] { EndAppending(file); }), 0);
+    EXPECT_EQ(testing::ErrorOf([&] { AddNumberedProduct(file, 0); }), "code 101: Disk full");
+    EXPECT_EQ(testing::ErrorOf([&] { EndAppending(file); }), "");
 }
 
 // Fills the file system with one file, written until no byte more fits.
@@ -331,7 +321,7 @@ std::string FillUp(const char* name) {
 // taken back: the file keeps its whole records only, and once there is room again the
 // next record lands right after them.
 TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) {
-    TempWorkingFolder folder;
+    TTempWorkingFolder folder;
     const std::string path = folder.Path().string();
     const TChildResult result = RunInChild([&]() -> std::string {
         for (std::string problem : {EnterPrivateMounts(), MountSmallTmpfs(path, 16)}) {
@@ -349,13 +339,10 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
 
         TCatalogueFile file;
         BeginAppending(file);
-        try {
-            AddNumberedProduct(file, 85);
-            return "a record was appended to a full file system";
-        } catch (const EInOutError& error) {
-            if (error.Code() != io_code::DiskFull || std::string(error.what()) != "Disk full")
-                return std::string("expected Disk full, got ") + error.what();
-        }
+        if (const std::string error = testing::ErrorOf([&] { AddNumberedProduct(file, 85); });
+            error != "code 101: Disk full")
+            return error.empty() ? "a record was appended to a full file system"
+                                 : "expected Disk full, got " + error;
         if (testing::ReadAllBytes("baza.dat") != before)
             return "the failed append changed the catalogue; it now has " +
                    std::to_string(testing::ReadAllBytes("baza.dat").size()) + " bytes";
@@ -378,13 +365,14 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
 // A batch of records that does not fit under the file-size limit leaves nothing of
 // itself behind: the catalogue keeps exactly its old bytes, stray ones included.
 TEST(FileSizeLimit, BatchAppendThatCannotFinishLeavesTheCatalogueAsItWas) {
-    TempWorkingFolder folder;
+    TTempWorkingFolder folder;
     AppendNumberedProducts(0, 3);
     std::vector<unsigned char> before = testing::ReadAllBytes("baza.dat");
     before.insert(before.end(), 20, 0xEE);
     testing::WriteAllBytes("baza.dat", before);
     const TChildResult result = RunInChild([&]() -> std::string {
-        std::signal(SIGXFSZ, SIG_IGN);
+        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            return "cannot ignore the file-size signal";
         const rlimit limit{.rlim_cur = 48 * 100 + 7, .rlim_max = 48 * 100 + 7};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return "skip: cannot limit the file size";
@@ -394,11 +382,9 @@ TEST(FileSizeLimit, BatchAppendThatCannotFinishLeavesTheCatalogueAsItWas) {
         TCatalogueFile file;
         file.Bind("baza.dat");
         file.OpenExisting();
-        try {
-            file.AppendRecords(batch);
+        if (testing::RaisedBy([&] { file.AppendRecords(batch); }).Kind !=
+            testing::TRaised::TKind::InOutError)
             return "a batch past the file-size limit was appended";
-        } catch (const EInOutError&) {
-        }
         if (testing::ReadAllBytes("baza.dat") != before)
             return "the failed batch left " +
                    std::to_string(testing::ReadAllBytes("baza.dat").size()) + " bytes";

@@ -1,9 +1,7 @@
 #include "sample_catalogue.h"
 
 #include "appending.h"
-#include "product_record.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "catalogue_bytes.h"
 
 namespace catalog::hardening {
 namespace {
@@ -38,15 +36,8 @@ void AppendNumberedProducts(int first, int count) {
 
 std::vector<unsigned char> NumberedProductBytes(int n) {
     const TNumberedTexts texts = TextsOf(n);
-    TProductRecord record;
-    record.Name = MakeTextField(texts.Name);
-    record.ReleaseDate =
-        MakeReleaseDate(std::stoi(texts.Year), std::stoi(texts.Month), std::stoi(texts.Day));
-    record.Developer = MakeTextField(texts.Developer);
-    record.MemoryKB = n;
-    const RecordBytes bytes = EncodeRecord(record);
-    const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
-    return {first, first + bytes.size()};
+    return testing::CatalogueBytes({MakeProductRecord(texts.Name, texts.Day, texts.Month,
+                                                      texts.Year, texts.Developer, texts.Memory)});
 }
 
 } // namespace catalog::hardening

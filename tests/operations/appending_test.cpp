@@ -1,30 +1,22 @@
 #include "appending.h"
 #include "catalogue_bytes.h"
-#include "convert_error.h"
-#include "in_out_error.h"
-#include "recording_outputs.h"
+#include "raised_error.h"
+#include "recording_output.h"
 #include "searches.h"
+#include "temp_folder.h"
+#include "text_field.h"
 
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace catalog {
 namespace {
 
+using testing::ErrorOf;
 using testing::ReadAllBytes;
 using testing::ReadCatalogue;
-using testing::TempWorkingFolder;
+using testing::TTempWorkingFolder;
 using testing::WriteAllBytes;
-
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "";
-}
 
 class AppendingTest : public ::testing::Test {
   protected:
@@ -33,7 +25,7 @@ class AppendingTest : public ::testing::Test {
         AddProduct(file_, name, day, month, year, developer, memory);
     }
 
-    TempWorkingFolder folder_;
+    TTempWorkingFolder folder_;
     TCatalogueFile file_;
 };
 
@@ -77,7 +69,7 @@ TEST_F(AppendingTest, SameTextsTwiceGiveIdenticalRecordsAndTextsAreCut) {
     EXPECT_EQ(records[0].MemoryKB, 16);
 }
 
-struct BadTextsCase {
+struct TBadTextsCase {
     const char* day;
     const char* month;
     const char* year;
@@ -86,22 +78,22 @@ struct BadTextsCase {
     const char* message;
 };
 
-std::ostream& operator<<(std::ostream& out, const BadTextsCase& c) {
+std::ostream& operator<<(std::ostream& out, const TBadTextsCase& c) {
     return out << c.message;
 }
 
-class AddProductFailure : public ::testing::TestWithParam<BadTextsCase> {
+class AddProductFailure : public ::testing::TestWithParam<TBadTextsCase> {
   protected:
-    TempWorkingFolder folder_;
+    TTempWorkingFolder folder_;
     TCatalogueFile file_;
 };
 
 TEST_P(AddProductFailure, NamesTheFirstWrongTextAndWritesNothing) {
-    const BadTextsCase& c = GetParam();
+    const TBadTextsCase& c = GetParam();
     BeginAppending(file_);
     AddProduct(file_, "Kept", "1", "1", "2000", "Dev", "1");
     EXPECT_EQ(ErrorOf([&] { AddProduct(file_, c.name, c.day, c.month, c.year, "Dev", c.memory); }),
-              c.message);
+              std::string("convert: ") + c.message);
     AddProduct(file_, "After", "1", "1", "2000", "Dev", "1");
     EndAppending(file_);
     const auto records = ReadCatalogue();
@@ -112,29 +104,30 @@ TEST_P(AddProductFailure, NamesTheFirstWrongTextAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, AddProductFailure,
     ::testing::Values(
-        BadTextsCase{"", "", "", "", "N", "'' is not a valid integer value"},
-        BadTextsCase{"DD", "MM", "YY", "1", "N", "'DD' is not a valid integer value"},
-        BadTextsCase{"1", "MM", "YY", "x", "N", "'MM' is not a valid integer value"},
-        BadTextsCase{"1", "1", "YY", "x", "N", "'YY' is not a valid integer value"},
-        BadTextsCase{"31", "4", "2005", "x", "N", "Invalid argument to date encode"},
-        BadTextsCase{"1", "1", "2005", "abc", "N", "'abc' is not a valid integer value"},
-        BadTextsCase{"12a", "1", "2005", "1", "N", "'12a' is not a valid integer value"},
-        BadTextsCase{"1", "1", "2005", "1", "日本",
-                     "'日本' contains characters that cannot be stored"}));
+        TBadTextsCase{"", "", "", "", "N", "'' is not a valid integer value"},
+        TBadTextsCase{"DD", "MM", "YY", "1", "N", "'DD' is not a valid integer value"},
+        TBadTextsCase{"1", "MM", "YY", "x", "N", "'MM' is not a valid integer value"},
+        TBadTextsCase{"1", "1", "YY", "x", "N", "'YY' is not a valid integer value"},
+        TBadTextsCase{"31", "4", "2005", "x", "N", "Invalid argument to date encode"},
+        TBadTextsCase{"1", "1", "2005", "abc", "N", "'abc' is not a valid integer value"},
+        TBadTextsCase{"12a", "1", "2005", "1", "N", "'12a' is not a valid integer value"},
+        TBadTextsCase{"1", "1", "2005", "1", "日本",
+                      "'日本' contains characters that cannot be stored"}));
 
 TEST_F(AppendingTest, EndingTwiceFailsWithCode103) {
     BeginAppending(file_);
     EndAppending(file_);
-    EXPECT_EQ(ErrorOf([&] { EndAppending(file_); }), "I/O error 103");
+    EXPECT_EQ(ErrorOf([&] { EndAppending(file_); }), "code 103: I/O error 103");
 }
 
 TEST_F(AppendingTest, SearchBetweenTwoAddsEndsAppending) {
     BeginAppending(file_);
     Add("One", "1", "1", "2000", "Dev", "1");
-    testing::RecordingView view;
+    testing::TRecordingOutput view;
     FindProductByName(file_, "One", view);
-    EXPECT_EQ(ErrorOf([&] { Add("Two", "1", "1", "2000", "Dev", "1"); }), "File access denied");
-    EXPECT_EQ(ErrorOf([&] { EndAppending(file_); }), "I/O error 103");
+    EXPECT_EQ(ErrorOf([&] { Add("Two", "1", "1", "2000", "Dev", "1"); }),
+              "code 5: File access denied");
+    EXPECT_EQ(ErrorOf([&] { EndAppending(file_); }), "code 103: I/O error 103");
     EXPECT_EQ(ReadCatalogue().size(), 1u);
 }
 
@@ -142,8 +135,9 @@ TEST_F(AppendingTest, ConversionErrorsComeBeforeTheClosedFile) {
     BeginAppending(file_);
     EndAppending(file_);
     EXPECT_EQ(ErrorOf([&] { Add("N", "x", "1", "2000", "Dev", "1"); }),
-              "'x' is not a valid integer value");
-    EXPECT_EQ(ErrorOf([&] { Add("N", "1", "1", "2000", "Dev", "1"); }), "File access denied");
+              "convert: 'x' is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { Add("N", "1", "1", "2000", "Dev", "1"); }),
+              "code 5: File access denied");
 }
 
 TEST_F(AppendingTest, BeginningAgainStartsAfreshAtTheEnd) {
@@ -159,7 +153,7 @@ TEST_F(AppendingTest, BeginningAgainStartsAfreshAtTheEnd) {
 
 TEST_F(AppendingTest, FolderInPlaceOfTheCatalogueIsRefused) {
     std::filesystem::create_directory("baza.dat");
-    EXPECT_EQ(ErrorOf([&] { BeginAppending(file_); }), "File access denied");
+    EXPECT_EQ(ErrorOf([&] { BeginAppending(file_); }), "code 5: File access denied");
     EXPECT_FALSE(file_.IsOpen());
 }
 

@@ -29,7 +29,7 @@ constexpr int RecordsPerProgram = 3000;
 }
 
 TEST(ConcurrentAppendTest, TwoProgramsAppendingAtOnceLoseNoRecord) {
-    testing::TempWorkingFolder folder;
+    testing::TTempWorkingFolder folder;
     std::vector<pid_t> children;
     for (const char prefix : {'A', 'B'}) {
         const pid_t child = ::fork();

@@ -1,6 +1,7 @@
-#include "in_out_error.h"
-#include "recording_outputs.h"
+#include "catalogue_bytes.h"
+#include "recording_output.h"
 #include "searches.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,43 +9,31 @@ namespace catalog {
 namespace {
 
 using testing::AppendProducts;
-using testing::RecordingView;
+using testing::Product;
 
 class ProductLookupTest : public ::testing::Test {
   protected:
     std::vector<std::string> Find(std::string_view name) {
-        RecordingView view;
+        testing::TRecordingOutput view;
         FindProductByName(file_, name, view);
         EXPECT_FALSE(file_.IsOpen());
-        return view.events;
+        return view.Events();
     }
 
-    testing::TempWorkingFolder folder_;
+    testing::TTempWorkingFolder folder_;
     TCatalogueFile file_;
 };
 
-TEST_F(ProductLookupTest, MissingCatalogueRaisesCodeTwoBeforeTouchingTheView) {
-    RecordingView view;
-    try {
-        FindProductByName(file_, "x", view);
-        FAIL();
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Code(), 2);
-    }
-    EXPECT_TRUE(view.events.empty());
-    EXPECT_FALSE(file_.IsOpen());
-}
-
 TEST_F(ProductLookupTest, ShowsEveryMatchSoTheLastOneStays) {
-    AppendProducts({{"Editor", 1, 2, 2003, "Soft", 10},
-                    {"Other", 5, 5, 2005, "X", 1},
-                    {"Editor", 15, 6, 2005, "Фирма", 48}});
-    EXPECT_EQ(Find("Editor"), (std::vector<std::string>{"clear", "show 1.2.2003 Soft 10",
-                                                        "show 15.6.2005 Фирма 48"}));
+    AppendProducts({Product("Editor", 1, 2, 2003, "Soft", 10), Product("Other", 5, 5, 2005, "X", 1),
+                    Product("Editor", 15, 6, 2005, "Фирма", 48)});
+    EXPECT_EQ(Find("Editor"), (std::vector<std::string>{"clear", "show 1.2.2003 'Soft' 10",
+                                                        "show 15.6.2005 'Фирма' 48"}));
 }
 
 TEST_F(ProductLookupTest, ComparesExactly) {
-    AppendProducts({{"Editor", 1, 2, 2003, "Soft", 10}, {"Редактор", 1, 2, 2003, "Soft", 10}});
+    AppendProducts(
+        {Product("Editor", 1, 2, 2003, "Soft", 10), Product("Редактор", 1, 2, 2003, "Soft", 10)});
     for (const char* query : {"editor", "Editor ", " Editor", "Edito", "", "РЕДАКТОР", "日本"})
         EXPECT_EQ(Find(query), std::vector<std::string>{"clear"}) << query;
     EXPECT_EQ(Find("Редактор").size(), 2u);
@@ -56,7 +45,7 @@ TEST_F(ProductLookupTest, EmptyCatalogueOnlyClears) {
 }
 
 TEST_F(ProductLookupTest, AStoredNameCutToFifteenIsFoundByItsFifteenCharacters) {
-    AppendProducts({{"ABCDEFGHIJKLMNOPQRS", 1, 2, 2003, "Soft", 10}});
+    AppendProducts({Product("ABCDEFGHIJKLMNOPQRS", 1, 2, 2003, "Soft", 10)});
     EXPECT_EQ(Find("ABCDEFGHIJKLMNOPQRS"), std::vector<std::string>{"clear"});
     EXPECT_EQ(Find("ABCDEFGHIJKLMNO").size(), 2u);
 }

@@ -1,43 +1,30 @@
+#include "catalogue_bytes.h"
 #include "catalogue_file.h"
 #include "in_out_error.h"
+#include "raised_error.h"
 #include "temp_folder.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace catalog {
 namespace {
 
+using testing::CatalogueBytes;
+using testing::CodeOf;
+using testing::ErrorOf;
 using testing::ReadAllBytes;
-using testing::TempWorkingFolder;
+using testing::TTempWorkingFolder;
 using testing::WriteAllBytes;
 
+// A record of 1 January 2000 by "Dev"; name and memory size tell records apart.
 TProductRecord Record(std::string_view name, std::int32_t memory = 0) {
-    TProductRecord record;
-    record.Name = TShortText::FromBytes(name);
-    record.ReleaseDate = 36526;
-    record.Developer = TShortText::FromBytes("Dev");
-    record.MemoryKB = memory;
-    return record;
+    return testing::Product(name, 1, 1, 2000, "Dev", memory);
 }
 
 std::vector<unsigned char> EncodedBytes(const TProductRecord& record) {
-    const RecordBytes bytes = EncodeRecord(record);
-    std::vector<unsigned char> out(48);
-    std::memcpy(out.data(), bytes.data(), 48);
-    return out;
-}
-
-int CodeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        return error.Code();
-    }
-    return 0;
+    return CatalogueBytes({record});
 }
 
 std::size_t OpenDescriptorCount() {
@@ -49,7 +36,7 @@ std::size_t OpenDescriptorCount() {
 
 class CatalogueFileTest : public ::testing::Test {
   protected:
-    TempWorkingFolder folder_;
+    TTempWorkingFolder folder_;
     TCatalogueFile file_;
 };
 
@@ -57,13 +44,7 @@ TEST_F(CatalogueFileTest, MissingFileGivesCodeTwoAndStaysClosed) {
     file_.Bind("baza.dat");
     EXPECT_EQ(file_.TryOpenExisting(), 2);
     EXPECT_FALSE(file_.IsOpen());
-    try {
-        file_.OpenExisting();
-        FAIL() << "no error raised";
-    } catch (const EInOutError& error) {
-        EXPECT_EQ(error.Code(), 2);
-        EXPECT_STREQ(error.what(), "File not found");
-    }
+    EXPECT_EQ(ErrorOf([&] { file_.OpenExisting(); }), "code 2: File not found");
     EXPECT_FALSE(file_.IsOpen());
     EXPECT_FALSE(std::filesystem::exists("baza.dat"));
 }
@@ -134,7 +115,7 @@ TEST_F(CatalogueFileTest, ClosedObjectGivesCode103ButWritingGivesFive) {
     EXPECT_EQ(CodeOf([&] { file_.ReadRecord(); }), 103);
     EXPECT_EQ(CodeOf([&] { file_.Close(); }), 103);
     std::byte buffer[48];
-    EXPECT_EQ(CodeOf([&] { file_.ReadRecords(buffer); }), 103);
+    EXPECT_EQ(CodeOf([&] { static_cast<void>(file_.ReadRecords(buffer)); }), 103);
     EXPECT_EQ(CodeOf([&] { file_.WriteRecord(Record("x")); }), 5);
     EXPECT_EQ(CodeOf([&] { file_.AppendRecord(Record("x")); }), 5);
     EXPECT_FALSE(std::filesystem::exists("baza.dat"));
@@ -184,7 +165,7 @@ TEST_F(CatalogueFileTest, ReadRecordsReadsWholeRecordsAndSeesLaterAppends) {
     file_.Bind("baza.dat");
     file_.OpenExisting();
 
-    std::vector<std::byte> buffer(48 * 8);
+    std::vector<std::byte> buffer(std::size_t{48} * 8);
     EXPECT_EQ(file_.ReadRecords(buffer), 1u);
     EXPECT_EQ(file_.ReadRecords(buffer), 0u);
 
@@ -204,6 +185,7 @@ TEST_F(CatalogueFileTest, AppendRecordsWritesABatchInOrderAfterTheLastWholeRecor
     file_.OpenExisting();
     // More than one chunk of writing, so the chunks must follow each other exactly.
     std::vector<TProductRecord> batch;
+    batch.reserve(5000);
     for (int i = 0; i < 5000; ++i)
         batch.push_back(Record(std::to_string(i)));
     file_.AppendRecords(batch);
@@ -212,7 +194,7 @@ TEST_F(CatalogueFileTest, AppendRecordsWritesABatchInOrderAfterTheLastWholeRecor
     const auto after = ReadAllBytes("baza.dat");
     ASSERT_EQ(after.size(), 48u * 5001);
     for (const int i : {0, 4095, 4096, 4999}) {
-        const auto at = after.begin() + 48 * (i + 1);
+        const auto at = after.begin() + std::ptrdiff_t{48} * (i + 1);
         EXPECT_EQ(std::vector<unsigned char>(at, at + 48), EncodedBytes(Record(std::to_string(i))))
             << "record " << i;
     }
@@ -235,16 +217,16 @@ TEST_F(CatalogueFileTest, AppendRecordWritesAfterTheLastWholeRecordWhereverThePo
               EncodedBytes(Record("second")));
 }
 
-struct MessageCase {
+struct TMessageCase {
     int code;
     const char* message;
 };
 
-std::ostream& operator<<(std::ostream& out, const MessageCase& c) {
+std::ostream& operator<<(std::ostream& out, const TMessageCase& c) {
     return out << "code " << c.code;
 }
 
-class InOutMessageTest : public ::testing::TestWithParam<MessageCase> {};
+class InOutMessageTest : public ::testing::TestWithParam<TMessageCase> {};
 
 TEST_P(InOutMessageTest, MessageIsChosenByCode) {
     EXPECT_EQ(InOutErrorMessage(GetParam().code), GetParam().message);
@@ -253,11 +235,11 @@ TEST_P(InOutMessageTest, MessageIsChosenByCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, InOutMessageTest,
-    ::testing::Values(MessageCase{2, "File not found"}, MessageCase{3, "Invalid filename"},
-                      MessageCase{4, "Too many open files"}, MessageCase{5, "File access denied"},
-                      MessageCase{100, "Read beyond end of file"}, MessageCase{101, "Disk full"},
-                      MessageCase{103, "I/O error 103"}, MessageCase{32, "I/O error 32"},
-                      MessageCase{1005, "I/O error 1005"}));
+    ::testing::Values(TMessageCase{2, "File not found"}, TMessageCase{3, "Invalid filename"},
+                      TMessageCase{4, "Too many open files"}, TMessageCase{5, "File access denied"},
+                      TMessageCase{100, "Read beyond end of file"}, TMessageCase{101, "Disk full"},
+                      TMessageCase{103, "I/O error 103"}, TMessageCase{32, "I/O error 32"},
+                      TMessageCase{1005, "I/O error 1005"}));
 
 TEST(CodeFromErrnoTest, SystemErrorsBecomeTheirCodes) {
     const std::vector<std::pair<int, int>> cases{{ENOENT, 2},       {ENOTDIR, 3},

@@ -1,3 +1,4 @@
+#include "catalogue_bytes.h"
 #include "product_record.h"
 
 #include <bit>
@@ -11,17 +12,13 @@ std::byte B(int value) {
     return static_cast<std::byte>(value);
 }
 
+// "Editor" by "Soft", 15 June 2005 (day 38518), -2 KB.
 TProductRecord SampleRecord() {
-    TProductRecord record;
-    record.Name = TShortText::FromBytes("Editor");
-    record.ReleaseDate = 38518; // 15 June 2005
-    record.Developer = TShortText::FromBytes("Soft");
-    record.MemoryKB = -2;
-    return record;
+    return testing::Product("Editor", 15, 6, 2005, "Soft", -2);
 }
 
 TEST(ProductRecordLayout, FieldsSitAtTheirOffsetsLittleEndian) {
-    const RecordBytes bytes = EncodeRecord(SampleRecord());
+    const TRecordBytes bytes = EncodeRecord(SampleRecord());
     ASSERT_EQ(bytes.size(), 48u);
 
     EXPECT_EQ(bytes[0], B(6));
@@ -39,7 +36,7 @@ TEST(ProductRecordLayout, FieldsSitAtTheirOffsetsLittleEndian) {
 }
 
 TEST(ProductRecordLayout, BytesWithoutMeaningAreZero) {
-    const RecordBytes bytes = EncodeRecord(SampleRecord());
+    const TRecordBytes bytes = EncodeRecord(SampleRecord());
     for (int i = 7; i < 16; ++i)
         EXPECT_EQ(bytes[i], B(0)) << i;
     for (int i = 29; i < 40; ++i)
@@ -51,7 +48,7 @@ TEST(ProductRecordLayout, BytesWithoutMeaningAreZero) {
 TEST(ProductRecordLayout, FifteenCharacterAndEmptyTexts) {
     TProductRecord record;
     record.Name = TShortText::FromBytes("ABCDEFGHIJKLMNO");
-    const RecordBytes bytes = EncodeRecord(record);
+    const TRecordBytes bytes = EncodeRecord(record);
     EXPECT_EQ(bytes[0], B(15));
     EXPECT_EQ(std::memcmp(bytes.data() + 1, "ABCDEFGHIJKLMNO", 15), 0);
     EXPECT_EQ(bytes[24], B(0));
@@ -63,7 +60,7 @@ TEST(ProductRecordLayout, DecodeReadsBackWhatWasEncoded) {
 }
 
 TEST(ProductRecordLayout, CountAboveFifteenReadsAsFifteen) {
-    RecordBytes bytes{};
+    TRecordBytes bytes{};
     bytes[0] = B(200);
     bytes[24] = B(16);
     for (int i = 1; i < 24; ++i)

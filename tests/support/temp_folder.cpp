@@ -7,20 +7,28 @@
 
 namespace catalog::testing {
 
-TempWorkingFolder::TempWorkingFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catalog-test-XXXXXX").string();
+TTempFolder::TTempFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
-    std::filesystem::current_path(path_);
 }
 
-TempWorkingFolder::~TempWorkingFolder() {
+TTempFolder::~TTempFolder() {
     std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
+}
+
+TStepInto::TStepInto(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+TStepInto::~TStepInto() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
 }
 
 std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& file) {
@@ -28,10 +36,13 @@ std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteAllBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
+void WriteAllBytes(const std::filesystem::path& file, std::span<const unsigned char> bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace catalog::testing

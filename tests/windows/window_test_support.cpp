@@ -1,8 +1,6 @@
 #include "window_test_support.h"
 
 #include "application_title.h"
-#include "release_date.h"
-#include "text_field.h"
 
 #include <QAbstractItemModel>
 #include <QListView>
@@ -118,16 +116,6 @@ QStringList ListLines(QWidget& window, const QString& list_box) {
     for (int row = 0; row < model->rowCount(); ++row)
         lines.append(model->index(row, 0).data().toString());
     return lines;
-}
-
-TProductRecord Product(std::string_view name, int day, int month, int year,
-                       std::string_view developer, std::int32_t memory_kb) {
-    TProductRecord record;
-    record.Name = MakeTextField(name);
-    record.ReleaseDate = MakeReleaseDate(year, month, day);
-    record.Developer = MakeTextField(developer);
-    record.MemoryKB = memory_kb;
-    return record;
 }
 
 } // namespace catalog::testing

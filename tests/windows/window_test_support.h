@@ -55,7 +55,7 @@ class TProgramFixture {
   public:
     TProgramFixture();
 
-    TempWorkingFolder Folder;
+    TTempWorkingFolder Folder;
     TMessageRecorder Messages;
     std::unique_ptr<TProgramWindows> Windows;
 };
@@ -87,9 +87,5 @@ void ClickAndType(QWidget& window, const QString& edit, const QString& text);
 bool ActivateWindow(QWidget& window);
 
 QStringList ListLines(QWidget& window, const QString& list_box);
-
-// A record as the add window would store it.
-TProductRecord Product(std::string_view name, int day, int month, int year,
-                       std::string_view developer, std::int32_t memory_kb);
 
 } // namespace catalog::testing

@@ -1,0 +1,17 @@
+#include "raised_error.h"
+
+namespace catalog::testing {
+
+std::string TRaised::Text() const {
+    switch (Kind) {
+    case TKind::Nothing:
+        return {};
+    case TKind::InOutError:
+        return "code " + std::to_string(Code) + ": " + Message;
+    case TKind::ConvertError:
+        return "convert: " + Message;
+    }
+    return {};
+}
+
+} // namespace catalog::testing
