@@ -106,9 +106,11 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
     try {
         TCsvReader reader(csv.Get());
         const TProgressLine progress(diagnostics, [&] {
-            return writing > 0 ? "import: writing " + RecordsText(writing)
-                               : "import: " + std::to_string(rows.load()) + " rows read, " +
-                                     std::to_string(reader.BytesRead() >> 20) + " MiB";
+            if (writing > 0)
+                return "import: writing " + RecordsText(writing);
+            const std::int64_t read = rows;
+            return "import: " + std::to_string(read) + (read == 1 ? " row" : " rows") + " read, " +
+                   std::to_string(reader.BytesRead() >> 20) + " MiB";
         });
         bool header_seen = false;
         reader.ReadRows([&](const TCsvRow& row) {

@@ -219,7 +219,7 @@ TEST_F(Import, RecordAppendedDuringTheImportIsKept) {
 
     testing::TToolProcess import({"import", "in.csv"}, {.Folder = folder_.Path()});
     // Opening the pipe for writing waits until the tool opens it for reading.
-    const int csv = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    const int csv = testing::OpenPipeForWriting(pipe);
     ASSERT_GE(csv, 0);
     const catalog::testing::TStepInto here(folder_.Path());
     catalog::testing::AppendProducts({Product("Meanwhile", 2, 2, 2002, "Other", 2)});

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,10 +45,15 @@ class TTerminal {
         tool_end_ = -1;
     }
 
-    // Reads until text has appeared or the tool has gone; returns everything read.
+    // Reads until text has appeared or the tool has gone, or nothing has come for a
+    // minute (so that a tool that never writes cannot hang the tests); returns
+    // everything read.
     std::string ReadUntil(std::string_view text) {
         char block[4096];
         while (seen_.find(text) == std::string::npos) {
+            pollfd ready{reading_end_, POLLIN, 0};
+            if (::poll(&ready, 1, 60'000) == 0)
+                break;
             const ssize_t got = ::read(reading_end_, block, sizeof block);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -73,13 +79,13 @@ TEST(ProgressLine, AppearsOnATerminalWhenWorkIsSlowAndIsWipedAtTheEnd) {
     testing::TToolProcess import({"import", "in.csv"},
                                  {.Folder = folder.Path(), .ErrorHandle = terminal.ToolEnd()});
     terminal.CloseToolEnd();
-    const int csv = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    const int csv = testing::OpenPipeForWriting(pipe);
     ASSERT_GE(csv, 0);
     const std::string first = "name,release_date,developer,memory_kb\nA,2000-01-01,S,1\n";
     ASSERT_EQ(::write(csv, first.data(), first.size()), static_cast<ssize_t>(first.size()));
 
     // The tool waits for more rows; after a second it says how far it has come.
-    EXPECT_NE(terminal.ReadUntil("import: 1 rows read").find("import: 1 rows read"),
+    EXPECT_NE(terminal.ReadUntil("import: 1 row read").find("import: 1 row read"),
               std::string::npos);
     const std::string last = "B,2000-01-02,S,2\n";
     ASSERT_EQ(::write(csv, last.data(), last.size()), static_cast<ssize_t>(last.size()));

@@ -1,6 +1,7 @@
 #include "tool_process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -100,6 +101,19 @@ TToolResult TToolProcess::Wait() {
     child_ = -1;
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+int OpenPipeForWriting(const std::filesystem::path& pipe) {
+    // The alarm's only work is to interrupt the open: no SA_RESTART.
+    struct sigaction interrupt {};
+    interrupt.sa_handler = [](int) {};
+    struct sigaction previous {};
+    ::sigaction(SIGALRM, &interrupt, &previous);
+    ::alarm(60);
+    const int handle = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    ::alarm(0);
+    ::sigaction(SIGALRM, &previous, nullptr);
+    return handle;
 }
 
 TToolResult RunTool(const std::vector<std::string>& arguments, const TToolOptions& options) {

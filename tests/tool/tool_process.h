@@ -45,6 +45,11 @@ class TToolProcess {
 // Starts the tool and waits for it.
 TToolResult RunTool(const std::vector<std::string>& arguments, const TToolOptions& options = {});
 
+// Opens a named pipe for writing, which waits until a reader (the tool) opens it. So
+// that a tool that never does cannot hang the tests, the wait ends after a minute with
+// -1.
+int OpenPipeForWriting(const std::filesystem::path& pipe);
+
 // The user and group id of nobody.
 inline constexpr unsigned NobodyId = 65534;
 
