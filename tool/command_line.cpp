@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "appending.h"
+#include "catalogue_file.h"
 #include "check_command.h"
 #include "exit_status.h"
 #include "export_command.h"

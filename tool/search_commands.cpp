@@ -1,6 +1,5 @@
 #include "search_commands.h"
 
-#include "appending.h"
 #include "catalogue_file.h"
 #include "convert_error.h"
 #include "exit_status.h"

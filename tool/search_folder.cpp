@@ -1,6 +1,6 @@
 #include "search_folder.h"
 
-#include "appending.h"
+#include "catalogue_file.h"
 #include "in_out_error.h"
 
 #include <cstdlib>

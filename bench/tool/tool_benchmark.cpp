@@ -2,7 +2,7 @@
 // each beside a plain sequential read of the same catalogue timed in the same iterations.
 // Not a test: run it by hand from a Release build.
 
-#include "appending.h"
+#include "catalogue_file.h"
 #include "catalogue_generator.h"
 #include "diagnostics.h"
 #include "export_command.h"

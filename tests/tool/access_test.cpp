@@ -2,8 +2,8 @@
 // folder that cannot be written, read-only. Each gets the program's message naming the
 // file, status 1 and nothing written. Refused access is tried as the user nobody, since
 // root is never refused.
-#include "appending.h"
 #include "catalogue_bytes.h"
+#include "catalogue_file.h"
 #include "temp_folder.h"
 #include "tool_process.h"
 

@@ -1,7 +1,7 @@
 // Check: the damaged-record cases of the hardening tests, each found by number and
 // reason, the stray bytes, the exit status, and the catalogue left untouched.
-#include "appending.h"
 #include "catalogue_bytes.h"
+#include "catalogue_file.h"
 #include "temp_folder.h"
 #include "tool_process.h"
 

@@ -1,6 +1,5 @@
 // Import: rows go in through the add window's conversions, all or nothing; a malformed
 // file or row is reported by line and nothing is written.
-#include "appending.h"
 #include "catalogue_bytes.h"
 #include "catalogue_file.h"
 #include "temp_folder.h"

@@ -1,8 +1,8 @@
 // The progress line: on a terminal, for work that takes more than a second, wiped when
 // the work ends; never for quick work. The import reads its rows from a pipe that the
 // test holds open, so that the work takes as long as the test wants.
-#include "appending.h"
 #include "catalogue_bytes.h"
+#include "catalogue_file.h"
 #include "temp_folder.h"
 #include "tool_process.h"
 

@@ -2,6 +2,7 @@
 // byte for byte, and the exported texts are exactly as documented.
 #include "appending.h"
 #include "catalogue_bytes.h"
+#include "catalogue_file.h"
 #include "temp_folder.h"
 #include "tool_process.h"
 

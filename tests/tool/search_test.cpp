@@ -1,7 +1,7 @@
 // The three searches from the shell print what the windows show, and their errors
 // what the error box shows.
-#include "appending.h"
 #include "catalogue_bytes.h"
+#include "catalogue_file.h"
 #include "temp_folder.h"
 #include "tool_process.h"
 
