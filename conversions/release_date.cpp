@@ -3,6 +3,7 @@
 #include "convert_error.h"
 #include "integer_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -24,6 +25,14 @@ int DaysInMonth(std::int64_t year, int month) {
 std::int64_t DaysBeforeYear(std::int64_t year) {
     const std::int64_t y = year - 1;
     return y * 365 + y / 4 - y / 100 + y / 400;
+}
+
+// Takes whole parts of part_days out of days, a count within a cycle of four such
+// parts and a leap day: the leap day at the cycle's end belongs to its fourth part.
+std::int64_t TakeQuarters(std::int64_t& days, std::int64_t part_days) {
+    const std::int64_t parts = std::min<std::int64_t>(days / part_days, 3);
+    days -= parts * part_days;
+    return parts;
 }
 
 } // namespace
@@ -66,16 +75,10 @@ TDateParts SplitReleaseDate(double day_number) noexcept {
     std::int64_t days = static_cast<std::int64_t>(whole) - FirstDayNumber;
     const std::int64_t cycles400 = days / 146097;
     days %= 146097;
-    std::int64_t cycles100 = days / 36524;
-    if (cycles100 == 4)
-        cycles100 = 3;
-    days -= cycles100 * 36524;
+    const std::int64_t cycles100 = TakeQuarters(days, 36524);
     const std::int64_t cycles4 = days / 1461;
     days %= 1461;
-    std::int64_t years = days / 365;
-    if (years == 4)
-        years = 3;
-    days -= years * 365;
+    const std::int64_t years = TakeQuarters(days, 365);
     const std::int64_t year = cycles400 * 400 + cycles100 * 100 + cycles4 * 4 + years + 1;
     int month = 1;
     while (days >= DaysInMonth(year, month)) {

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -41,7 +40,7 @@ int main(int argc, char** argv) {
         }
         const std::vector<unsigned char> bytes = catalog::testing::ReadAllBytes(input);
         const auto exact = std::make_unique<std::uint8_t[]>(bytes.size());
-        std::memcpy(exact.get(), bytes.data(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), exact.get());
         std::cout << input.filename().string() << '\n';
         LLVMFuzzerTestOneInput(exact.get(), bytes.size());
     }

@@ -9,6 +9,7 @@
 #include "temp_folder.h"
 #include "text_field.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -72,10 +73,11 @@ void RequireSearchGives(std::string_view file_bytes, const TSearch& search,
         testing::WriteAllBytes(CatalogueFileName, BytesOf(file_bytes));
         outcome = OutcomeOf([&](TRecordingOutput& output) { search(file, output); });
         Require(!file.IsOpen(), "a search left the catalogue open");
-        Require(std::filesystem::exists(CatalogueFileName), "baza.dat is gone after a search");
-        Require(testing::ReadAllBytes(CatalogueFileName) ==
-                    std::vector<unsigned char>(file_bytes.begin(), file_bytes.end()),
-                "a search changed the catalogue");
+        const std::vector<unsigned char> after = testing::ReadAllBytes(CatalogueFileName);
+        Require(std::ranges::equal(after, BytesOf(file_bytes)), "a search changed the catalogue");
+        // A missing file reads as empty, so an empty one must still be there.
+        Require(!after.empty() || std::filesystem::exists(CatalogueFileName),
+                "baza.dat is gone after a search");
     }
     if (outcome != expected)
         Fail("the search did\n  " + Describe(outcome) + "\nwhere it should have done\n  " +

@@ -1,9 +1,10 @@
 #include "temp_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace catalog::testing {
 
@@ -32,16 +33,35 @@ TStepInto::~TStepInto() {
 }
 
 std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<unsigned char> bytes;
+    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0)
+        return bytes;
+    unsigned char block[4096];
+    for (;;) {
+        const ssize_t got = ::read(handle, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.insert(bytes.end(), block, block + got);
+    }
+    ::close(handle);
+    return bytes;
 }
 
 void WriteAllBytes(const std::filesystem::path& file, std::span<const unsigned char> bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::size_t done = 0;
+    while (handle >= 0 && done < bytes.size()) {
+        const ssize_t put = ::write(handle, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            break;
+        done += static_cast<std::size_t>(put);
+    }
+    if (handle < 0 || ::close(handle) != 0 || done < bytes.size())
         throw std::runtime_error("cannot write " + file.string());
 }
 
