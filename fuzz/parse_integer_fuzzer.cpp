@@ -1,9 +1,9 @@
 // Any text given to ParseInteger either yields the value the grammar gives it, which
 // FormatInteger writes back as a text that parses to the same value, or raises exactly
 // "'<text>' is not a valid integer value".
-#include "convert_error.h"
 #include "fuzz_check.h"
 #include "integer_text.h"
+#include "raised_error.h"
 
 #include <bit>
 #include <charconv>
@@ -16,6 +16,8 @@
 namespace {
 
 using catalog::fuzzing::Require;
+using catalog::testing::RaisedBy;
+using catalog::testing::TRaised;
 
 bool IsDigitOfBase(char c, int base) {
     if (c >= '0' && c <= '9')
@@ -79,19 +81,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(parsed == expected.has_value(), "TryParseInteger and the grammar disagree");
     Require(!parsed || value == *expected, "TryParseInteger gives the wrong value");
 
-    try {
-        const std::int32_t thrown_free = catalog::ParseInteger(text);
+    std::int32_t thrown_free = 0;
+    const TRaised raised = RaisedBy([&] { thrown_free = catalog::ParseInteger(text); });
+    if (raised.Kind == TRaised::TKind::Nothing) {
         Require(parsed && thrown_free == value,
                 "ParseInteger accepts what TryParseInteger refuses");
         const std::string written = catalog::FormatInteger(value);
         Require(IsPlainDecimal(written), "FormatInteger writes '" + written + "'");
         Require(catalog::ParseInteger(written) == value, "FormatInteger does not parse back");
-    } catch (const catalog::EConvertError& error) {
-        Require(!parsed, "ParseInteger refuses what TryParseInteger accepts");
+    } else {
+        Require(raised.Kind == TRaised::TKind::ConvertError && !parsed,
+                "ParseInteger refuses what TryParseInteger accepts");
         // what() ends at the first NUL byte of the text, so compare up to there.
         const std::string expected = "'" + std::string(text) + "' is not a valid integer value";
-        Require(std::string(error.what()) == expected.substr(0, expected.find('\0')),
-                "wrong message: " + std::string(error.what()));
+        Require(raised.Message == expected.substr(0, expected.find('\0')),
+                "wrong message: " + raised.Message);
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 // Any three 32-bit numbers made into a release date, and any double split into one.
 // Input: year, month and day as little-endian int32, then the double's 8 bytes;
 // missing bytes read as zeros, so every input means something.
-#include "convert_error.h"
 #include "fuzz_check.h"
+#include "raised_error.h"
 #include "reference_calendar.h"
 #include "release_date.h"
 
@@ -17,6 +17,8 @@ namespace {
 
 using catalog::TDateParts;
 using catalog::fuzzing::Require;
+using catalog::testing::RaisedBy;
+using catalog::testing::TRaised;
 
 std::string Show(const TDateParts& parts) {
     return std::to_string(parts.Day) + "." + std::to_string(parts.Month) + "." +
@@ -28,13 +30,15 @@ void CheckMake(std::int32_t year, std::int32_t month, std::int32_t day) {
     double day_number = -1;
     const bool made = catalog::TryMakeReleaseDate(year, month, day, day_number);
     Require(made == expected.has_value(), "TryMakeReleaseDate and the calendar disagree");
-    try {
-        const double thrown_free = catalog::MakeReleaseDate(year, month, day);
+    double thrown_free = -1;
+    const TRaised raised =
+        RaisedBy([&] { thrown_free = catalog::MakeReleaseDate(year, month, day); });
+    if (raised.Kind == TRaised::TKind::Nothing) {
         Require(made && thrown_free == day_number, "MakeReleaseDate and TryMakeReleaseDate differ");
-    } catch (const catalog::EConvertError& error) {
+    } else {
         Require(!made, "MakeReleaseDate refuses a valid date");
-        Require(std::string(error.what()) == "Invalid argument to date encode",
-                "wrong message: " + std::string(error.what()));
+        Require(raised.Text() == "convert: Invalid argument to date encode",
+                "wrong error: " + raised.Text());
     }
     if (!made)
         return;

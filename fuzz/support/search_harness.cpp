@@ -1,7 +1,6 @@
 #include "search_harness.h"
 
 #include "catalogue_bytes.h"
-#include "convert_error.h"
 #include "fuzz_check.h"
 #include "integer_text.h"
 #include "release_date.h"
@@ -103,9 +102,8 @@ TOutcome ReferenceSmallPrograms(std::string_view file_bytes, std::string_view ye
         for (const TProductRecord& record : WholeRecords(file_bytes)) {
             const TDateParts date = SplitReleaseDate(record.ReleaseDate);
             std::int32_t wanted_year = 0;
-            try {
-                wanted_year = ParseInteger(year);
-            } catch (const EConvertError&) {
+            if (testing::RaisedBy([&] { wanted_year = ParseInteger(year); }).Kind ==
+                testing::TRaised::TKind::ConvertError) {
                 output.ReportInvalidInput();
                 break;
             }
