@@ -21,10 +21,10 @@ class TCatalogueFile {
     TCatalogueFile(const TCatalogueFile&) = delete;
     TCatalogueFile& operator=(const TCatalogueFile&) = delete;
 
-    // Record at a time. Appending binds, opens or creates and seeks to the end with
-    // these, the searches bind, open and close with them, and closing ends appending;
-    // reading and writing single records is the file's plain contract, which the
-    // block read and the locked appends below build on.
+    // Record at a time: appending binds, opens or creates the file and seeks past its
+    // last record with these, and every search binds, opens and closes it with them;
+    // reading and writing one record at the position is the file's plain contract,
+    // through which AppendRecord writes.
 
     // Sets the file name and leaves the object closed, releasing any handle it held.
     void Bind(std::string file_name);
@@ -44,15 +44,16 @@ class TCatalogueFile {
     bool IsOpen() const noexcept { return handle_ >= 0; }
     const std::string& FileName() const noexcept { return file_name_; }
 
-    // Block read, for the searches: one pass over a large catalogue reads it in big
-    // blocks rather than a system call per record.
+    // Block read, used by the searches: their one pass over a large catalogue reads it
+    // in big blocks rather than with a system call per record.
 
     // Reads as many whole records as fit in buffer from the position on and advances
     // past them. Returns how many were read; 0 once fewer than 48 bytes are left.
     [[nodiscard]] std::size_t ReadRecords(std::span<std::byte> buffer);
 
-    // Locked appends: several programs may append to one catalogue at once, so each
-    // append finds the end and writes under an advisory lock.
+    // Locked appends, used by the add window (one record a press) and by the
+    // command-line import (a batch): several programs may append to one catalogue at
+    // once, so each append finds the end and writes under an advisory lock.
 
     // For the add window: writes the record after the last whole record of the file as
     // it is now, holding the lock for the seek and the write, so that programs
