@@ -1,10 +1,15 @@
 #include "text_field.h"
 
 #include "convert_error.h"
+#include "in_out_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
+#include <utility>
+#include <vector>
 
 namespace catalog {
 namespace {
@@ -16,53 +21,87 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-class TConverter {
-  public:
-    TConverter(const char* to, const char* from) : handle_(::iconv_open(to, from)) {}
-    ~TConverter() {
-        if (Valid())
-            ::iconv_close(handle_);
-    }
-    TConverter(const TConverter&) = delete;
-    TConverter& operator=(const TConverter&) = delete;
+// How many bytes the UTF-8 character that starts with lead has; 0 when lead cannot
+// start one.
+std::size_t SequenceLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    if (byte < 0x80)
+        return 1;
+    if ((byte & 0xE0) == 0xC0)
+        return 2;
+    if ((byte & 0xF0) == 0xE0)
+        return 3;
+    if ((byte & 0xF8) == 0xF0)
+        return 4;
+    return 0;
+}
 
-    // iconv_open reports failure as (iconv_t)-1.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    bool Valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+// The bytes of one UTF-8 character (at most 4) as one number.
+std::uint32_t PackedCharacter(std::string_view utf8) {
+    std::uint32_t packed = 0;
+    for (const char c : utf8)
+        packed = (packed << 8) | static_cast<unsigned char>(c);
+    return packed;
+}
 
-    // The whole input converted, or nothing if any of it cannot be.
-    std::optional<std::string> Convert(std::string_view input) {
-        if (!Valid())
-            return std::nullopt;
-        std::string output(input.size() * 4 + 4, '\0');
-        char* in = const_cast<char*>(input.data());
-        std::size_t in_left = input.size();
-        char* out = output.data();
-        std::size_t out_left = output.size();
-        if (::iconv(handle_, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        output.resize(output.size() - out_left);
-        return output;
-    }
-
-  private:
-    iconv_t handle_;
+// The code page both ways: the UTF-8 of each of its 256 bytes (U+FFFD for the one it
+// leaves undefined), and the byte of each character it holds, by the character's
+// packed UTF-8, sorted.
+struct TCodePageTables {
+    std::array<std::string, 256> Decoded;
+    std::vector<std::pair<std::uint32_t, char>> Encoded;
 };
 
-// UTF-8 for each of the 256 bytes, read once from the C library's tables.
-const std::array<std::string, 256>& DecodeTable() {
-    static const std::array<std::string, 256> table = [] {
-        std::array<std::string, 256> result;
-        TConverter converter("UTF-8", CodePage);
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = static_cast<char>(byte);
-            auto text = converter.Convert(std::string_view(&c, 1));
-            result[byte] = text && !text->empty() ? *text : std::string(ReplacementCharacter);
+// Reads the tables from the C library's converter. Raises EInOutError when the
+// converter cannot be opened (code 4 when no descriptor is free).
+TCodePageTables ReadCodePage() {
+    const iconv_t converter = ::iconv_open("UTF-8", CodePage);
+    // iconv_open reports failure as (iconv_t)-1.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        throw EInOutError(CodeFromErrno(errno));
+    TCodePageTables tables;
+    for (int byte = 0; byte < 256; ++byte) {
+        char in_byte = static_cast<char>(byte);
+        char* in = &in_byte;
+        std::size_t in_left = 1;
+        char out_bytes[8];
+        char* out = out_bytes;
+        std::size_t out_left = sizeof out_bytes;
+        ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        const bool converted =
+            ::iconv(converter, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1) &&
+            out != out_bytes;
+        if (!converted) {
+            tables.Decoded[byte] = ReplacementCharacter;
+            continue;
         }
-        return result;
-    }();
-    return table;
+        tables.Decoded[byte].assign(out_bytes, out);
+        tables.Encoded.emplace_back(PackedCharacter(tables.Decoded[byte]), in_byte);
+    }
+    ::iconv_close(converter);
+    std::sort(tables.Encoded.begin(), tables.Encoded.end());
+    return tables;
 }
+
+// The tables, read once. The converter needs a free descriptor when the first one of
+// the process opens, and the C library reads its list of converters only then: a
+// first try with none free leaves the code page unknown to the process for good. So
+// the tables are read as the program starts (below), while descriptors are free, and
+// never made from a converter that failed. Should that first read fail all the same,
+// every later use tries again and raises what fails.
+const TCodePageTables& CodePageTables() {
+    static const TCodePageTables tables = ReadCodePage();
+    return tables;
+}
+
+[[maybe_unused]] const bool CodePageReadAtStart = [] {
+    try {
+        CodePageTables();
+    } catch (const EInOutError&) { // raised again by the first use
+    }
+    return true;
+}();
 
 } // namespace
 
@@ -79,16 +118,33 @@ std::string CutToField(std::string_view text) {
 }
 
 std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
-    TConverter converter(CodePage, "UTF-8");
-    return converter.Convert(utf8);
+    const auto& encoded = CodePageTables().Encoded;
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    // Each character is looked up by its exact bytes: the table holds only well-formed
+    // UTF-8, so a malformed sequence finds nothing, like a character the code page lacks.
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = SequenceLength(utf8[at]);
+        if (length == 0 || length > utf8.size() - at)
+            return std::nullopt;
+        const std::uint32_t character = PackedCharacter(utf8.substr(at, length));
+        const auto found =
+            std::lower_bound(encoded.begin(), encoded.end(), std::pair(character, '\0'),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (found == encoded.end() || found->first != character)
+            return std::nullopt;
+        bytes += found->second;
+        at += length;
+    }
+    return bytes;
 }
 
 std::string DecodeWindows1251(std::string_view bytes) {
-    const auto& table = DecodeTable();
+    const auto& decoded = CodePageTables().Decoded;
     std::string text;
     text.reserve(bytes.size() * 2);
     for (const char c : bytes)
-        text += table[static_cast<unsigned char>(c)];
+        text += decoded[static_cast<unsigned char>(c)];
     return text;
 }
 

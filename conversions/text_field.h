@@ -12,12 +12,18 @@ namespace catalog {
 // characters, not bytes.
 std::string CutToField(std::string_view text);
 
-// UTF-8 to the catalogue's single-byte code page (Windows-1251); nothing when the text
-// holds a character that code page cannot store.
+// The two conversions between UTF-8 and the catalogue's single-byte code page
+// (Windows-1251) work from tables read from the C library once, as the program starts.
+// Where they could not be read then (no descriptor was free), each conversion reads
+// them again and raises EInOutError when that fails (code 4 for too many open files):
+// they never give text made from tables that failed.
+
+// UTF-8 to Windows-1251; nothing when the text holds a character that code page cannot
+// store, or is not well-formed UTF-8.
 std::optional<std::string> EncodeWindows1251(std::string_view utf8);
 
-// Windows-1251 bytes to UTF-8. Never fails: the one byte the code page leaves
-// undefined reads as U+FFFD.
+// Windows-1251 bytes to UTF-8. The one byte the code page leaves undefined reads as
+// U+FFFD.
 std::string DecodeWindows1251(std::string_view bytes);
 
 // A typed name or developer as the field it is stored as: cut to 15 characters and

@@ -10,13 +10,13 @@ namespace catalog {
 void BeginAppending(TCatalogueFile& file) {
     file.Bind(CatalogueFileName);
     const int code = file.TryOpenExisting();
-    if (code == 0) {
-        file.SeekRecord(file.RecordCount());
-        return;
-    }
-    if (code != io_code::FileNotFound)
+    if (code != 0 && code != io_code::FileNotFound)
         throw EInOutError(code);
-    file.CreateEmpty();
+    // Another program may have created the catalogue since it was found missing; the
+    // creation keeps whatever that program appended.
+    if (code != 0)
+        file.OpenOrCreate();
+    file.SeekPastLastRecord();
 }
 
 TProductRecord MakeProductRecord(std::string_view name, std::string_view day,

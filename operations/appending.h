@@ -6,8 +6,9 @@
 
 namespace catalog {
 
-// Binds the file to "baza.dat", opens it (creating it when missing) and positions it
-// after the last whole record.
+// Binds the file to "baza.dat", opens it (creating it when missing, and never cutting
+// one that another program created meanwhile) and positions it after the last whole
+// record.
 void BeginAppending(TCatalogueFile& file);
 
 // The record six typed texts (UTF-8) make, converted as the add window converts them:

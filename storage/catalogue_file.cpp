@@ -28,18 +28,26 @@ int CodeForMissing(const std::string& file_name) {
     return io_code::FileNotFound;
 }
 
-// Reads up to size bytes at offset, going on after short reads; stops at the end.
-// Returns the count read, or -1 with errno set.
+// Reads up to size bytes at offset in one read (retried only when a signal interrupted
+// it). Returns the count read, or -1 with errno set.
+ssize_t ReadOnce(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
+    ssize_t got = 0;
+    do {
+        got = ::pread(handle, data, size, offset);
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
+
+// Reads up to size bytes at offset, going on after short reads; stops at the end. Only
+// for bytes that no other program changes meanwhile. Returns the count read, or -1 with
+// errno set.
 ssize_t ReadFully(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t got =
-            ::pread(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+            ReadOnce(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
+        if (got < 0)
             return -1;
-        }
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
@@ -115,8 +123,15 @@ int TCatalogueFile::OpenWith(int flags) noexcept {
         // that a link named like the file points into.
         return (flags & O_CREAT) != 0 ? io_code::PathNotFound : CodeForMissing(file_name_);
     }
+    // Only an opening for reading alone succeeds on a folder; it is refused like the others.
+    struct stat info {};
+    if ((flags & O_ACCMODE) == O_RDONLY && (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode))) {
+        const int error_number = S_ISDIR(info.st_mode) ? EISDIR : errno;
+        ::close(handle);
+        return CodeFromErrno(error_number);
+    }
     handle_ = handle;
-    position_ = 0;
+    read_only_ = (flags & O_ACCMODE) == O_RDONLY;
     return 0;
 }
 
@@ -134,17 +149,28 @@ void TCatalogueFile::CreateEmpty() {
         throw EInOutError(code);
 }
 
-std::int64_t TCatalogueFile::FileSize() const {
+void TCatalogueFile::OpenOrCreate() {
+    if (const int code = OpenWith(O_RDWR | O_CREAT); code != 0)
+        throw EInOutError(code);
+}
+
+void TCatalogueFile::OpenForReading() {
+    if (const int code = OpenWith(O_RDONLY); code != 0)
+        throw EInOutError(code);
+}
+
+std::int64_t TCatalogueFile::Length() const {
+    RequireOpen();
     struct stat info {};
     if (::fstat(handle_, &info) != 0)
         throw EInOutError(CodeFromErrno(errno));
-    return info.st_size;
+    // Only a regular file's length counts: a device or a pipe has no records to read.
+    return S_ISREG(info.st_mode) ? info.st_size : 0;
 }
 
 std::int32_t TCatalogueFile::RecordCount() const {
-    RequireOpen();
     return static_cast<std::int32_t>(
-        std::min<std::int64_t>(FileSize() / RecordSize, std::numeric_limits<std::int32_t>::max()));
+        std::min<std::int64_t>(Length() / RecordSize, std::numeric_limits<std::int32_t>::max()));
 }
 
 void TCatalogueFile::SeekRecord(std::int64_t record_number) {
@@ -154,15 +180,19 @@ void TCatalogueFile::SeekRecord(std::int64_t record_number) {
     position_ = record_number * RecordSize;
 }
 
+void TCatalogueFile::SeekPastLastRecord() {
+    SeekRecord(Length() / RecordSize);
+}
+
 bool TCatalogueFile::AtEnd() const {
     RequireOpen();
-    return position_ / RecordSize >= RecordCount();
+    return position_ / RecordSize >= Length() / RecordSize;
 }
 
 TProductRecord TCatalogueFile::ReadRecord() {
     RequireOpen();
     TRecordBytes bytes{};
-    const ssize_t got = ReadFully(handle_, bytes.data(), bytes.size(), position_);
+    const ssize_t got = ReadOnce(handle_, bytes.data(), bytes.size(), position_);
     if (got < 0)
         throw EInOutError(CodeFromErrno(errno));
     if (static_cast<std::size_t>(got) < bytes.size())
@@ -173,8 +203,14 @@ TProductRecord TCatalogueFile::ReadRecord() {
 
 std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
     RequireOpen();
-    const std::size_t wanted = buffer.size() / RecordSize * RecordSize;
-    const ssize_t got = ReadFully(handle_, buffer.data(), wanted, position_);
+    if (position_ + RecordSize > known_length_)
+        known_length_ = Length();
+    const std::int64_t whole_left = (known_length_ - position_) / RecordSize * RecordSize;
+    const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(
+        whole_left, static_cast<std::int64_t>(buffer.size() / RecordSize * RecordSize)));
+    if (wanted == 0)
+        return 0;
+    const ssize_t got = ReadOnce(handle_, buffer.data(), wanted, position_);
     if (got < 0)
         throw EInOutError(CodeFromErrno(errno));
     const std::size_t records = static_cast<std::size_t>(got) / RecordSize;
@@ -183,10 +219,9 @@ std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
 }
 
 void TCatalogueFile::WriteRecord(const TProductRecord& record) {
-    if (!IsOpen())
-        throw EInOutError(io_code::AccessDenied);
+    RequireWritable();
     const TRecordBytes bytes = EncodeRecord(record);
-    const std::int64_t size_before = FileSize();
+    const std::int64_t size_before = Length();
     const TWriteResult written = WriteFully(handle_, bytes.data(), bytes.size(), position_);
     if (written.Code != 0) {
         // Take back the part of a record that made it past the old end, so that the
@@ -200,19 +235,17 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
 }
 
 void TCatalogueFile::AppendRecord(const TProductRecord& record) {
-    if (!IsOpen())
-        throw EInOutError(io_code::AccessDenied);
+    RequireWritable();
     TExclusiveLock lock(handle_);
-    SeekRecord(RecordCount());
+    SeekPastLastRecord();
     WriteRecord(record);
 }
 
 void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
-    if (!IsOpen())
-        throw EInOutError(io_code::AccessDenied);
+    RequireWritable();
     constexpr std::size_t ChunkRecords = 4096;
     TExclusiveLock lock(handle_);
-    const std::int64_t size_before = FileSize();
+    const std::int64_t size_before = Length();
     const std::int64_t start = size_before / RecordSize * RecordSize;
     // The stray bytes after the last whole record, put back if the batch fails.
     std::array<std::byte, RecordSize> stray{};
@@ -253,12 +286,20 @@ void TCatalogueFile::RequireOpen() const {
         throw EInOutError(io_code::NotOpen);
 }
 
+// Writing to a closed object, or to one opened for reading only, is refused access.
+void TCatalogueFile::RequireWritable() const {
+    if (!IsOpen() || read_only_)
+        throw EInOutError(io_code::AccessDenied);
+}
+
 void TCatalogueFile::ReleaseHandle() noexcept {
     if (handle_ >= 0) {
         ::close(handle_);
         handle_ = -1;
     }
+    read_only_ = false;
     position_ = 0;
+    known_length_ = 0;
 }
 
 } // namespace catalog

@@ -33,10 +33,25 @@ class TCatalogueFile {
     void OpenExisting();
     // Creates the file (cutting an existing one to zero length), open at position 0.
     void CreateEmpty();
-    // File length divided by 48, rounded down.
+    // Opens the file for reading and writing at position 0, creating it empty only if it
+    // does not exist. An existing file is never cut, so a catalogue that another program
+    // created and appended to since this one found it missing keeps its records.
+    void OpenOrCreate();
+    // Opens the existing file for reading only, at position 0, so that a catalogue on
+    // read-only media can be read; a folder in its place gives code 5, like the other
+    // openings. Writing to it then gives code 5.
+    void OpenForReading();
+    // File length divided by 48, rounded down, and at most 2^31 - 1.
     std::int32_t RecordCount() const;
+    // The file's length in bytes as it is now; 0 for a device or a pipe.
+    std::int64_t Length() const;
     void SeekRecord(std::int64_t record_number);
+    // Positions after the last whole record by the file's length, however many records
+    // it holds.
+    void SeekPastLastRecord();
     bool AtEnd() const;
+    // Reads the 48 bytes at the position in one read and advances past them; a read that
+    // gets fewer gives code 100 and leaves the position where it was.
     TProductRecord ReadRecord();
     void WriteRecord(const TProductRecord& record);
     void Close();
@@ -47,8 +62,13 @@ class TCatalogueFile {
     // Block read, used by the searches: their one pass over a large catalogue reads it
     // in big blocks rather than with a system call per record.
 
-    // Reads as many whole records as fit in buffer from the position on and advances
-    // past them. Returns how many were read; 0 once fewer than 48 bytes are left.
+    // Reads as many whole records as fit in buffer from the position on, in one read,
+    // and advances past them. Returns how many were read: 0 once the position has
+    // reached the last whole record of the file's length, which is asked of the file
+    // again at that point, so that records appended meanwhile are read too. A read
+    // that ends inside a record is never continued: the next call reads that record
+    // again from its first byte, so a record is only ever taken from bytes read
+    // together. A device or a pipe has length 0, and so no records.
     [[nodiscard]] std::size_t ReadRecords(std::span<std::byte> buffer);
 
     // Locked appends, used by the add window (one record a press) and by the
@@ -69,12 +89,15 @@ class TCatalogueFile {
   private:
     [[nodiscard]] int OpenWith(int flags) noexcept;
     void RequireOpen() const;
+    void RequireWritable() const;
     void ReleaseHandle() noexcept;
-    std::int64_t FileSize() const;
 
     std::string file_name_;
     int handle_ = -1;
+    bool read_only_ = false;
     std::int64_t position_ = 0;
+    // The file's length when it was last asked; a block read goes no further.
+    std::int64_t known_length_ = 0;
 };
 
 } // namespace catalog

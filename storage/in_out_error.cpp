@@ -35,7 +35,8 @@ std::string InOutErrorMessage(int code) {
 //   EMFILE, ENFILE                      4    too many open files
 //   EACCES, EPERM, EROFS, EISDIR,
 //   ETXTBSY                             5    access denied (a folder where the file should be too)
-//   ENOSPC, EDQUOT                      101  disk full
+//   ENOSPC, EDQUOT, EFBIG               101  disk full (EFBIG: a write cut short by the
+//                                            file-size limit)
 //   anything else                       1000 + errno
 int CodeFromErrno(int error_number) {
     switch (error_number) {
@@ -56,6 +57,7 @@ int CodeFromErrno(int error_number) {
         return io_code::AccessDenied;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return io_code::DiskFull;
     default:
         return 1000 + error_number;

@@ -31,6 +31,37 @@ TEST(Windows1251Test, CharactersOutsideTheCodePageCannotBeEncoded) {
     EXPECT_FALSE(EncodeWindows1251("a\xFF")); // not UTF-8 at all
 }
 
+// Each byte the code page defines comes back from its text; U+FFFD, which the
+// undefined byte reads as, is no character of the code page.
+TEST(Windows1251Test, EveryDefinedByteRoundTrips) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string stored(1, static_cast<char>(byte));
+        const auto encoded = EncodeWindows1251(DecodeWindows1251(stored));
+        if (byte == 0x98)
+            EXPECT_FALSE(encoded);
+        else
+            EXPECT_EQ(encoded, stored) << "byte " << byte;
+    }
+}
+
+// Text that is not well-formed UTF-8 stores nothing, even where its bytes look like a
+// letter the code page has.
+TEST(Windows1251Test, MalformedUtf8CannotBeEncoded) {
+    const char* const malformed[] = {
+        "\x80",             // a continuation byte with no lead
+        "\xD0",             // "А" cut short
+        "\xD0\x41",         // a lead byte followed by a letter
+        "\xC0\x80",         // NUL, overlong
+        "\xE0\x90\x90",     // "А" (U+0410), overlong in three bytes
+        "\xED\xA0\x80",     // a surrogate half
+        "\xF4\x90\x80\x80", // beyond U+10FFFF
+        "\xF8\x88\x80\x80\x80",
+        "\xFF",
+    };
+    for (const char* text : malformed)
+        EXPECT_FALSE(EncodeWindows1251(std::string("Ok") + text)) << ::testing::PrintToString(text);
+}
+
 TEST(Windows1251Test, EveryByteDecodesAndTheUndefinedOneIsAReplacementCharacter) {
     std::string all;
     for (int byte = 0; byte < 256; ++byte)

@@ -41,22 +41,51 @@ std::string Prepare(const TChildOptions& options) {
 
 [[noreturn]] void RunChild(int report, const std::function<std::string()>& body,
                            const TChildOptions& options) {
-    std::string verdict;
+    std::string verdict = VerdictOf([&] { return Prepare(options); });
+    if (verdict.empty())
+        verdict = VerdictOf(body);
+    ReportAndExit(report, verdict);
+}
+
+} // namespace
+
+std::string VerdictOf(const std::function<std::string()>& body) {
     try {
-        verdict = Prepare(options);
-        if (verdict.empty())
-            verdict = body();
+        return body();
     } catch (const std::exception& error) {
-        verdict = std::string("unexpected error: ") + error.what();
+        return std::string("unexpected error: ") + error.what();
     } catch (...) {
-        verdict = "unexpected error";
+        return "unexpected error";
     }
+}
+
+void ReportAndExit(int report, const std::string& verdict) {
     WriteAll(report, verdict);
     // No exit handlers: they belong to the test program the child was forked from.
     ::_exit(0);
 }
 
-} // namespace
+std::string ReadReport(int report) {
+    std::string verdict;
+    char block[512];
+    for (;;) {
+        const ssize_t got = ::read(report, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        verdict.append(block, static_cast<std::size_t>(got));
+    }
+    return verdict;
+}
+
+TChildResult ResultOf(int status, const std::string& verdict) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {false, false, "the child died (status " + std::to_string(status) + ") " + verdict};
+    if (verdict.starts_with("skip: "))
+        return {false, true, verdict.substr(6)};
+    return {verdict.empty(), false, verdict};
+}
 
 TChildResult RunInChild(const std::function<std::string()>& body, const TChildOptions& options) {
     int pipe_ends[2];
@@ -70,25 +99,12 @@ TChildResult RunInChild(const std::function<std::string()>& body, const TChildOp
         RunChild(pipe_ends[1], body, options);
     }
     ::close(pipe_ends[1]);
-    std::string verdict;
-    char block[512];
-    for (;;) {
-        const ssize_t got = ::read(pipe_ends[0], block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        verdict.append(block, static_cast<std::size_t>(got));
-    }
+    const std::string verdict = ReadReport(pipe_ends[0]);
     ::close(pipe_ends[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {false, false, "the child died (status " + std::to_string(status) + ") " + verdict};
-    if (verdict.starts_with("skip: "))
-        return {false, true, verdict.substr(6)};
-    return {verdict.empty(), false, verdict};
+    return ResultOf(status, verdict);
 }
 
 } // namespace catalog::hardening

@@ -30,6 +30,15 @@ struct TChildOptions {
 TChildResult RunInChild(const std::function<std::string()>& body,
                         const TChildOptions& options = {});
 
+// The pieces of RunInChild, for children started another way. In the child: body run,
+// any exception it raises turned into a verdict; the verdict written to report and the
+// child ended. In the parent: all a child reported, and the result of a child that ended
+// with status after reporting verdict.
+std::string VerdictOf(const std::function<std::string()>& body);
+[[noreturn]] void ReportAndExit(int report, const std::string& verdict);
+std::string ReadReport(int report);
+TChildResult ResultOf(int status, const std::string& verdict);
+
 // The user and group id of nobody.
 inline constexpr unsigned NobodyId = 65534;
 

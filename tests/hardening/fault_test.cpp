@@ -362,6 +362,33 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
     EXPECT_TRUE(result.Passed) << result.Message;
 }
 
+// A record that the file-size limit cuts short is refused as on a full disk, and the
+// part of it that was written is taken back.
+TEST(FileSizeLimit, RecordPastTheLimitGivesDiskFullAndLeavesTheCatalogueAsItWas) {
+    TTempWorkingFolder folder;
+    AppendNumberedProducts(0, 3);
+    const std::vector<unsigned char> before = testing::ReadAllBytes("baza.dat");
+    const TChildResult result = RunInChild([&]() -> std::string {
+        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+            return "cannot ignore the file-size signal";
+        const rlimit limit{.rlim_cur = 48 * 3 + 20, .rlim_max = 48 * 3 + 20};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return "skip: cannot limit the file size";
+        TCatalogueFile file;
+        BeginAppending(file);
+        if (const std::string error = testing::ErrorOf([&] { AddNumberedProduct(file, 3); });
+            error != "code 101: Disk full")
+            return "expected Disk full, got '" + error + "'";
+        if (testing::ReadAllBytes("baza.dat") != before)
+            return "the refused record left " +
+                   std::to_string(testing::ReadAllBytes("baza.dat").size()) + " bytes";
+        return {};
+    });
+    if (result.Skipped)
+        GTEST_SKIP() << result.Message;
+    EXPECT_TRUE(result.Passed) << result.Message;
+}
+
 // A batch of records that does not fit under the file-size limit leaves nothing of
 // itself behind: the catalogue keeps exactly its old bytes, stray ones included.
 TEST(FileSizeLimit, BatchAppendThatCannotFinishLeavesTheCatalogueAsItWas) {

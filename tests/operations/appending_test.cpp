@@ -6,8 +6,12 @@
 #include "temp_folder.h"
 #include "text_field.h"
 
+#include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
+#include <unistd.h>
 
 namespace catalog {
 namespace {
@@ -155,6 +159,46 @@ TEST_F(AppendingTest, FolderInPlaceOfTheCatalogueIsRefused) {
     std::filesystem::create_directory("baza.dat");
     EXPECT_EQ(ErrorOf([&] { BeginAppending(file_); }), "code 5: File access denied");
     EXPECT_FALSE(file_.IsOpen());
+}
+
+// A catalogue of more records than the record count can tell (it stops at 2^31 - 1),
+// made as a sparse file: appending still goes after its last record and overwrites
+// none.
+TEST_F(AppendingTest, CatalogueOfMoreThanTwoToThe31RecordsTakesTheNextRecordAtItsEnd) {
+    constexpr std::int64_t RecordSize = 48;
+    constexpr std::int64_t Records = (std::int64_t{1} << 31) + 1;
+    const auto bytes_of = [](std::string_view name) {
+        return testing::CatalogueBytes({testing::Product(name, 1, 1, 2000, "Dev", 1)});
+    };
+    const int handle = ::open("baza.dat", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(handle, 0);
+    const auto put = [&](std::int64_t record, std::string_view name) {
+        const auto bytes = bytes_of(name);
+        return ::pwrite(handle, bytes.data(), bytes.size(), record * RecordSize) ==
+               static_cast<ssize_t>(bytes.size());
+    };
+    const auto at = [&](std::int64_t record) {
+        std::vector<unsigned char> bytes(RecordSize);
+        const ssize_t got = ::pread(handle, bytes.data(), bytes.size(), record * RecordSize);
+        bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return bytes;
+    };
+    if (::ftruncate(handle, Records * RecordSize) != 0 || !put(Records - 2, "Last but one") ||
+        !put(Records - 1, "Last")) {
+        ::close(handle);
+        GTEST_SKIP() << "this file system holds no file of " << Records << " records";
+    }
+
+    BeginAppending(file_);
+    EXPECT_EQ(file_.RecordCount(), std::numeric_limits<std::int32_t>::max());
+    Add("New", "1", "1", "2000", "Dev", "1");
+    EndAppending(file_);
+    EXPECT_EQ(std::filesystem::file_size("baza.dat"),
+              static_cast<std::uintmax_t>((Records + 1) * RecordSize));
+    EXPECT_EQ(at(Records - 2), bytes_of("Last but one"));
+    EXPECT_EQ(at(Records - 1), bytes_of("Last"));
+    EXPECT_EQ(at(Records), bytes_of("New"));
+    ::close(handle);
 }
 
 } // namespace

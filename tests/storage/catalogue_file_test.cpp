@@ -242,13 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TMessageCase{1005, "I/O error 1005"}));
 
 TEST(CodeFromErrnoTest, SystemErrorsBecomeTheirCodes) {
-    const std::vector<std::pair<int, int>> cases{{ENOENT, 2},       {ENOTDIR, 3},
-                                                 {ENAMETOOLONG, 3}, {ELOOP, 3},
-                                                 {EMFILE, 4},       {ENFILE, 4},
-                                                 {EACCES, 5},       {EPERM, 5},
-                                                 {EROFS, 5},        {EISDIR, 5},
-                                                 {ENOSPC, 101},     {EDQUOT, 101},
-                                                 {EIO, 1000 + EIO}, {EINVAL, 1000 + EINVAL}};
+    const std::vector<std::pair<int, int>> cases{
+        {ENOENT, 2},  {ENOTDIR, 3},      {ENAMETOOLONG, 3},
+        {ELOOP, 3},   {EMFILE, 4},       {ENFILE, 4},
+        {EACCES, 5},  {EPERM, 5},        {EROFS, 5},
+        {EISDIR, 5},  {ENOSPC, 101},     {EDQUOT, 101},
+        {EFBIG, 101}, {EIO, 1000 + EIO}, {EINVAL, 1000 + EINVAL}};
     for (const auto& [error_number, code] : cases)
         EXPECT_EQ(CodeFromErrno(error_number), code) << "errno " << error_number;
 }
