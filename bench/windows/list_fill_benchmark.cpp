@@ -1,16 +1,19 @@
 // The time from pressing "Поиск" in a list window to the list shown (the model
 // filled, the view laid out and painted), for a catalogue of 10^6 records of which
 // 10^5 are listed. The search alone, into a sink that keeps nothing, is timed beside
-// it, so the difference is what the window adds.
+// it, so the difference is what the window adds, and so is finding the widest of the
+// lines, which the window does to let them be scrolled sideways.
 #include "Unit4.h"
 #include "Unit5.h"
 #include "appending.h"
 #include "catalogue_file.h"
+#include "list_box.h"
 #include "list_catalogue.h"
 #include "message_boxes.h"
 #include "outputs.h"
 #include "searches.h"
 #include "temp_folder.h"
+#include "widest_line.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -105,9 +108,27 @@ void BM_SmallProgramsSearchAlone(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(sink.Lines);
 }
 
+// Finding the widest of the lines the small-programs window lists, in its list's font.
+void BM_WidestLineAlone(benchmark::State& state) {
+    catalog::TCatalogueFile catalogue_file;
+    catalog::TForm4 window(catalogue_file);
+    window.findChild<QLineEdit*>(u"Edit1"_s)
+        ->setText(QString::fromUtf8(catalog::bench::ListedYear));
+    window.findChild<QPushButton*>(u"Button2"_s)->click();
+    const auto* list = window.findChild<catalog::TListBox*>(u"ListBox2"_s);
+    const QStringList lines = list->Lines();
+    const QFont font = list->font();
+    for ([[maybe_unused]] auto _ : state)
+        benchmark::DoNotOptimize(catalog::FindWidestLine(lines, font));
+    if (!Messages.First.isEmpty())
+        state.SkipWithError(qPrintable(Messages.First));
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
 BENCHMARK(BM_SmallProgramsSearchAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SmallProgramsWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeveloperWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WidestLineAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The offscreen platform cannot raise windows and says so on every showing.
 void DropRaiseWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
