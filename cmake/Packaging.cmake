@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from the binaries (dpkg-shlibdeps); the fonts are loaded by name at
 # run time, so no library dependency brings them: DejaVu Sans Condensed is the windows'
-# font wherever "MS Sans Serif" is missing.
+# font wherever "MS Sans Serif" is missing, and Liberation Sans Narrow the small date
+# boxes' font, which lets a four-digit year show whole.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-extra, fonts-liberation")
 
 include(CPack)
