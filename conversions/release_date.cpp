@@ -89,6 +89,12 @@ TDateParts SplitReleaseDate(double day_number) noexcept {
             static_cast<std::uint16_t>(days + 1)};
 }
 
+bool IsWholeDayInRange(double day_number) noexcept {
+    return std::isfinite(day_number) && std::trunc(day_number) == day_number &&
+           day_number >= static_cast<double>(FirstDayNumber) &&
+           day_number <= static_cast<double>(LastDayNumber);
+}
+
 std::optional<TDayNumberBounds> DayNumbersOfYear(std::int32_t year) noexcept {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     double first_day = 0;

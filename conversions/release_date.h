@@ -37,6 +37,10 @@ double ParseReleaseDate(std::string_view day, std::string_view month, std::strin
 // lies before 1 January 1 or after 31 December 9999, gives 0.0.0.
 TDateParts SplitReleaseDate(double day_number) noexcept;
 
+// Whether a stored release date is one the program writes: a whole number of days from
+// 1 January 1 to 31 December 9999. Any other is a damaged record's.
+[[nodiscard]] bool IsWholeDayInRange(double day_number) noexcept;
+
 // The day numbers SplitReleaseDate puts in one year, as the open interval between two
 // bounds: a day number d lies in the year exactly when Above < d < Below. NaN lies in
 // no year.

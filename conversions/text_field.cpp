@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <iconv.h>
@@ -52,14 +53,22 @@ struct TCodePageTables {
     std::vector<std::pair<std::uint32_t, char>> Encoded;
 };
 
+// The code of the first failure to open the converter; 0 while none failed.
+std::atomic<int> FirstFailure = 0;
+
 // Reads the tables from the C library's converter. Raises EInOutError when the
-// converter cannot be opened (code 4 when no descriptor is free).
+// converter cannot be opened, with the code of the first such failure (4 when no
+// descriptor was free): the C library does not look for its converters again, so a
+// later failure has the same cause, whatever it says.
 TCodePageTables ReadCodePage() {
     const iconv_t converter = ::iconv_open("UTF-8", CodePage);
     // iconv_open reports failure as (iconv_t)-1.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        throw EInOutError(CodeFromErrno(errno));
+    if (converter == reinterpret_cast<iconv_t>(-1)) {
+        int first = 0;
+        FirstFailure.compare_exchange_strong(first, CodeFromErrno(errno));
+        throw EInOutError(FirstFailure.load());
+    }
     TCodePageTables tables;
     for (int byte = 0; byte < 256; ++byte) {
         char in_byte = static_cast<char>(byte);
@@ -89,7 +98,7 @@ TCodePageTables ReadCodePage() {
 // first try with none free leaves the code page unknown to the process for good. So
 // the tables are read as the program starts (below), while descriptors are free, and
 // never made from a converter that failed. Should that first read fail all the same,
-// every later use tries again and raises what fails.
+// every later use tries again and raises EInOutError when it fails too.
 const TCodePageTables& CodePageTables() {
     static const TCodePageTables tables = ReadCodePage();
     return tables;

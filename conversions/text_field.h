@@ -14,9 +14,9 @@ std::string CutToField(std::string_view text);
 
 // The two conversions between UTF-8 and the catalogue's single-byte code page
 // (Windows-1251) work from tables read from the C library once, as the program starts.
-// Where they could not be read then (no descriptor was free), each conversion reads
-// them again and raises EInOutError when that fails (code 4 for too many open files):
-// they never give text made from tables that failed.
+// Where they could not be read then (no descriptor was free), each conversion tries
+// again and raises EInOutError when that fails, with the code of the first failure (4
+// for too many open files): they never give text made from tables that failed.
 
 // UTF-8 to Windows-1251; nothing when the text holds a character that code page cannot
 // store, or is not well-formed UTF-8.
@@ -25,6 +25,14 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8);
 // Windows-1251 bytes to UTF-8. The one byte the code page leaves undefined reads as
 // U+FFFD.
 std::string DecodeWindows1251(std::string_view bytes);
+
+// The one byte Windows-1251 leaves undefined. The program never stores it, so a field
+// holding it is a damaged record's and cannot be shown as its own text.
+inline constexpr char UndefinedWindows1251Byte = '\x98';
+
+inline bool HoldsUndefinedByte(std::string_view field_bytes) {
+    return field_bytes.find(UndefinedWindows1251Byte) != std::string_view::npos;
+}
 
 // A typed name or developer as the field it is stored as: cut to 15 characters and
 // encoded. Raises EConvertError naming the text when a character cannot be stored.

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace catalog {
 
@@ -29,9 +31,10 @@ class TCloseOnError {
 };
 
 // Hands every record of the open file, from its position to the end, to examine, which
-// returns false to stop the pass. The file is read in large blocks of whole records;
-// the end is wherever a read finds less than a whole record, so records appended
-// while the pass runs are seen and a file that shrinks ends the pass.
+// returns false to stop the pass. The file is read in large blocks of whole records,
+// each record taken from bytes read together, up to the file's length as it is when the
+// pass gets there: records appended while the pass runs are seen, a file that shrinks
+// ends the pass, and a device or a pipe has no records.
 template <typename Examine> void ForEachRecord(TCatalogueFile& file, Examine&& examine) {
     constexpr std::size_t BlockRecords = 4096;
     constexpr std::size_t BlockBytes = BlockRecords * record_layout::Size;
@@ -54,8 +57,9 @@ template <typename Examine> void ForEachRecord(TCatalogueFile& file, Examine&& e
 // file raises before the output is touched), clears the output, hands every record to
 // examine, and closes the file however the pass ends.
 template <typename ClearOutput, typename Examine>
-void RunSearch(TCatalogueFile& file, ClearOutput&& clear_output, Examine&& examine) {
-    file.Bind(CatalogueFileName);
+void RunSearch(TCatalogueFile& file, std::string_view file_name, ClearOutput&& clear_output,
+               Examine&& examine) {
+    file.Bind(std::string(file_name));
     file.OpenExisting();
     TCloseOnError close_on_error(file);
     clear_output();

@@ -40,10 +40,11 @@ class TYearTest {
 
 } // namespace
 
-void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView& view) {
+void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView& view,
+                       std::string_view file_name) {
     const std::optional<std::string> wanted = StoredFormOf(name);
     RunSearch(
-        file, [&] { view.ClearFields(); },
+        file, file_name, [&] { view.ClearFields(); },
         [&](TRecordView record) {
             if (wanted && NameBytes(record) == *wanted) {
                 const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
@@ -54,12 +55,13 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
         });
 }
 
-void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineSink& sink) {
+void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineSink& sink,
+                             std::string_view file_name) {
     // The year text is converted for the first record; being pure, the conversion
     // would give the same for every later one.
     std::optional<TYearTest> year_test;
     RunSearch(
-        file, [&] { sink.Clear(); },
+        file, file_name, [&] { sink.Clear(); },
         [&](TRecordView record) {
             if (!year_test) {
                 std::int32_t year_number = 0;
@@ -80,14 +82,15 @@ void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineS
 }
 
 void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
-                           const TPeriodTexts& period, TLineSink& sink) {
+                           const TPeriodTexts& period, TLineSink& sink,
+                           std::string_view file_name) {
     const std::optional<std::string> wanted = StoredFormOf(developer);
     // Each end of the period is made when the first record needs it; a failure then
     // comes at exactly the record where it would come if made for every record.
     std::optional<double> end_date;
     std::optional<double> start_date;
     RunSearch(
-        file, [&] { sink.Clear(); },
+        file, file_name, [&] { sink.Clear(); },
         [&](TRecordView record) {
             if (!wanted || DeveloperBytes(record) != *wanted)
                 return true;

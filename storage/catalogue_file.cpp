@@ -155,7 +155,8 @@ void TCatalogueFile::OpenOrCreate() {
 }
 
 void TCatalogueFile::OpenForReading() {
-    if (const int code = OpenWith(O_RDONLY); code != 0)
+    // Without waiting for a writer where the name is a pipe; a regular file ignores it.
+    if (const int code = OpenWith(O_RDONLY | O_NONBLOCK); code != 0)
         throw EInOutError(code);
 }
 

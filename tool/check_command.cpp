@@ -4,7 +4,8 @@
 #include "exit_status.h"
 #include "in_out_error.h"
 #include "progress_line.h"
-#include "record_texts.h"
+#include "release_date.h"
+#include "text_field.h"
 
 #include <charconv>
 #include <vector>

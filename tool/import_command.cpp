@@ -37,7 +37,7 @@ class THandle {
     int handle_;
 };
 
-int OpenForReading(const std::string& file_name) {
+int OpenCsvFile(const std::string& file_name) {
     int handle = -1;
     do {
         handle = ::open(file_name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -59,20 +59,6 @@ void ReserveForFile(std::vector<TProductRecord>& records, int handle) {
     }
 }
 
-// Opens the catalogue, creating it first when it is missing. Unlike the add window's
-// creation it never cuts a file that another program made in the meantime.
-void OpenOrCreate(TCatalogueFile& file, const std::string& catalogue) {
-    int handle = -1;
-    do {
-        handle = ::open(catalogue.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    } while (handle < 0 && errno == EINTR);
-    if (handle < 0)
-        throw EInOutError(errno == ENOENT ? io_code::PathNotFound : CodeFromErrno(errno));
-    ::close(handle);
-    file.Bind(catalogue);
-    file.OpenExisting();
-}
-
 std::string RecordsText(std::size_t count) {
     return std::to_string(count) + (count == 1 ? " record" : " records");
 }
@@ -92,7 +78,7 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
         diagnostics.Error(catalogue + ": " + ErrorBoxText(InOutErrorMessage(opening)));
         return exit_status::Failure;
     }
-    const THandle csv(OpenForReading(csv_file));
+    const THandle csv(OpenCsvFile(csv_file));
     if (csv.Get() < 0) {
         diagnostics.Error(csv_file + ": " + std::strerror(errno));
         return exit_status::Failure;
@@ -141,7 +127,7 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
         if (!records.empty()) {
             writing = records.size();
             if (opening == io_code::FileNotFound)
-                OpenOrCreate(file, catalogue);
+                file.OpenOrCreate();
             file.AppendRecords(records);
             file.Close();
         }

@@ -2,15 +2,7 @@
 
 #include "release_date.h"
 
-#include <cmath>
-
 namespace catalog::tool {
-
-bool IsWholeDayInRange(double day_number) noexcept {
-    return std::isfinite(day_number) && std::trunc(day_number) == day_number &&
-           day_number >= static_cast<double>(FirstDayNumber) &&
-           day_number <= static_cast<double>(LastDayNumber);
-}
 
 std::string IsoDateText(double day_number) {
     if (!IsWholeDayInRange(day_number))

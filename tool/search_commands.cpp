@@ -7,7 +7,6 @@
 #include "integer_text.h"
 #include "outputs.h"
 #include "progress_line.h"
-#include "search_folder.h"
 #include "searches.h"
 
 #include <filesystem>
@@ -17,7 +16,7 @@
 namespace catalog::tool {
 namespace {
 
-constexpr std::int64_t RecordBytes = record_layout::Size;
+constexpr std::int64_t RecordSize = sizeof(TRecordBytes);
 
 // The small-programs window's own message for a year that is not a number.
 constexpr std::string_view InvalidInputMessage = "Неверный ввод!";
@@ -69,22 +68,21 @@ class TPrintedLines : public TLineSink {
 // Runs a search on the catalogue with a progress line, and reports its failure as the
 // error box would. after_search runs either way, to print what the window shows.
 int RunSearch(const std::optional<std::string>& catalogue, TOutput& out, TDiagnostics& diagnostics,
-              const std::function<void(TCatalogueFile&)>& search,
+              const std::function<void(TCatalogueFile&, const std::string&)>& search,
               const std::function<void()>& after_search) {
-    const std::string shown_name = catalogue.value_or(CatalogueFileName);
+    const std::string file_name = catalogue.value_or(CatalogueFileName);
     try {
-        const TSearchFolder folder(catalogue);
         std::error_code unknown_size;
-        const auto size = std::filesystem::file_size(CatalogueFileName, unknown_size);
-        const std::int64_t total = unknown_size ? 0 : static_cast<std::int64_t>(size / RecordBytes);
+        const auto size = std::filesystem::file_size(file_name, unknown_size);
+        const std::int64_t total = unknown_size ? 0 : static_cast<std::int64_t>(size / RecordSize);
         const std::int64_t read_before = BytesReadByProcess();
         TCatalogueFile file;
         try {
             const TProgressLine progress(diagnostics, [&] {
-                return CountLine("search", (BytesReadByProcess() - read_before) / RecordBytes,
-                                 total, "records");
+                return CountLine("search", (BytesReadByProcess() - read_before) / RecordSize, total,
+                                 "records");
             });
-            search(file);
+            search(file, file_name);
         } catch (...) {
             after_search();
             FlushWhatWasRead(out);
@@ -93,7 +91,7 @@ int RunSearch(const std::optional<std::string>& catalogue, TOutput& out, TDiagno
         after_search();
         out.Flush();
     } catch (const EInOutError& error) {
-        diagnostics.Error(shown_name + ": " + ErrorBoxText(error.what()));
+        diagnostics.Error(file_name + ": " + ErrorBoxText(error.what()));
         return exit_status::Failure;
     } catch (const EConvertError& error) {
         diagnostics.Error(ErrorBoxText(error.what()));
@@ -112,7 +110,9 @@ int RunFind(const std::optional<std::string>& catalogue, std::string_view name, 
     TPrintedProduct view;
     return RunSearch(
         catalogue, out, diagnostics,
-        [&](TCatalogueFile& file) { FindProductByName(file, name, view); },
+        [&](TCatalogueFile& file, const std::string& file_name) {
+            FindProductByName(file, name, view, file_name);
+        },
         [&] { out.Write(view.Shown()); });
 }
 
@@ -121,7 +121,10 @@ int RunSmall(const std::optional<std::string>& catalogue, std::string_view year,
     TPrintedLines lines(out);
     const int status = RunSearch(
         catalogue, out, diagnostics,
-        [&](TCatalogueFile& file) { ListSmallProgramsOfYear(file, year, lines); }, [] {});
+        [&](TCatalogueFile& file, const std::string& file_name) {
+            ListSmallProgramsOfYear(file, year, lines, file_name);
+        },
+        [] {});
     if (status == exit_status::Success && lines.InvalidInput()) {
         diagnostics.Error(InvalidInputMessage);
         return exit_status::Failure;
@@ -146,7 +149,9 @@ int RunDeveloper(const std::optional<std::string>& catalogue, std::string_view d
     const TPeriodTexts period{start.Day, start.Month, start.Year, end.Day, end.Month, end.Year};
     return RunSearch(
         catalogue, out, diagnostics,
-        [&](TCatalogueFile& file) { ListDeveloperPrograms(file, developer, period, lines); },
+        [&](TCatalogueFile& file, const std::string& file_name) {
+            ListDeveloperPrograms(file, developer, period, lines, file_name);
+        },
         [] {});
 }
 

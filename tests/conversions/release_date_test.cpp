@@ -92,6 +92,29 @@ TEST(SplitReleaseDateTest, FractionIsTheTimeOfDayAndIsDropped) {
 
 // The day, then the month, then the year text, then the date: the first failure names
 // what failed.
+// Only the whole days of the years 1 to 9999 are dates the program writes.
+TEST(IsWholeDayInRangeTest, TellsWrittenDatesFromDamagedOnes) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, bool> cases[] = {
+        {FirstDayNumber, true},
+        {LastDayNumber, true},
+        {0, true},
+        {-0.0, true},
+        {38518, true},
+        {FirstDayNumber - 1, false},
+        {LastDayNumber + 1, false},
+        {38518.75, false},
+        {-0.5, false},
+        {std::numeric_limits<double>::denorm_min(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {Infinity, false},
+        {-Infinity, false},
+        {1e300, false},
+    };
+    for (const auto& [day_number, written] : cases)
+        EXPECT_EQ(IsWholeDayInRange(day_number), written) << day_number;
+}
+
 TEST(ParseReleaseDateTest, ConvertsDayMonthYearThenMakesTheDate) {
     struct TCase {
         const char *day, *month, *year;

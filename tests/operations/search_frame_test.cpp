@@ -4,6 +4,7 @@
 #include "searches.h"
 #include "temp_folder.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@ namespace {
 
 struct TSearchCase {
     const char* Name;
-    std::function<void(TCatalogueFile&, testing::TRecordingOutput&)> Run;
+    // Runs the search on the catalogue file_name names.
+    std::function<void(TCatalogueFile&, testing::TRecordingOutput&, std::string_view file_name)>
+        Run;
 };
 
 void PrintTo(const TSearchCase& search, std::ostream* out) {
@@ -21,16 +24,17 @@ void PrintTo(const TSearchCase& search, std::ostream* out) {
 
 const TSearchCase Searches[] = {
     {"FindProductByName",
-     [](TCatalogueFile& file, testing::TRecordingOutput& output) {
-         FindProductByName(file, "x", output);
+     [](TCatalogueFile& file, testing::TRecordingOutput& output, std::string_view file_name) {
+         FindProductByName(file, "x", output, file_name);
      }},
     {"ListSmallProgramsOfYear",
-     [](TCatalogueFile& file, testing::TRecordingOutput& output) {
-         ListSmallProgramsOfYear(file, "2005", output);
+     [](TCatalogueFile& file, testing::TRecordingOutput& output, std::string_view file_name) {
+         ListSmallProgramsOfYear(file, "2005", output, file_name);
      }},
     {"ListDeveloperPrograms",
-     [](TCatalogueFile& file, testing::TRecordingOutput& output) {
-         ListDeveloperPrograms(file, "Фирма", {"DD", "MM", "YY", "DD", "MM", "YY"}, output);
+     [](TCatalogueFile& file, testing::TRecordingOutput& output, std::string_view file_name) {
+         ListDeveloperPrograms(file, "Фирма", {"DD", "MM", "YY", "DD", "MM", "YY"}, output,
+                               file_name);
      }},
 };
 
@@ -42,8 +46,23 @@ class SearchFrame : public ::testing::TestWithParam<TSearchCase> {
 
 TEST_P(SearchFrame, MissingCatalogueRaisesCodeTwoBeforeTouchingTheOutput) {
     testing::TRecordingOutput output;
-    EXPECT_EQ(testing::ErrorOf([&] { GetParam().Run(file_, output); }), "code 2: File not found");
+    EXPECT_EQ(testing::ErrorOf([&] { GetParam().Run(file_, output, CatalogueFileName); }),
+              "code 2: File not found");
     EXPECT_TRUE(output.Events().empty());
+    EXPECT_FALSE(file_.IsOpen());
+}
+
+TEST_P(SearchFrame, NamedCatalogueIsSearchedInsteadOfTheOneInTheWorkingFolder) {
+    std::filesystem::create_directory("other");
+    testing::WriteAllBytes("other/copy.dat", {});
+    EXPECT_EQ(testing::OutcomeOf([&](testing::TRecordingOutput& output) {
+                  GetParam().Run(file_, output, "other/copy.dat");
+              }),
+              (testing::TOutcome{{"clear"}, ""}));
+    EXPECT_EQ(testing::OutcomeOf([&](testing::TRecordingOutput& output) {
+                  GetParam().Run(file_, output, "none/copy.dat");
+              }),
+              (testing::TOutcome{{}, "code 3: Invalid filename"}));
     EXPECT_FALSE(file_.IsOpen());
 }
 

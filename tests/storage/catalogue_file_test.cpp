@@ -136,6 +136,48 @@ TEST_F(CatalogueFileTest, CreateEmptyCutsAnExistingFile) {
     EXPECT_EQ(std::filesystem::file_size("baza.dat"), 0u);
 }
 
+TEST_F(CatalogueFileTest, OpenOrCreateMakesAMissingFileAndNeverCutsOne) {
+    file_.Bind("baza.dat");
+    file_.OpenOrCreate();
+    EXPECT_TRUE(file_.IsOpen());
+    EXPECT_EQ(std::filesystem::file_size("baza.dat"), 0u);
+
+    const auto bytes = EncodedBytes(Record("kept"));
+    WriteAllBytes("baza.dat", bytes);
+    file_.Bind("baza.dat");
+    file_.OpenOrCreate();
+    EXPECT_EQ(file_.RecordCount(), 1);
+    EXPECT_EQ(ReadAllBytes("baza.dat"), bytes);
+}
+
+TEST_F(CatalogueFileTest, OpenForReadingReadsButRefusesWriting) {
+    const auto bytes = EncodedBytes(Record("kept"));
+    WriteAllBytes("baza.dat", bytes);
+    file_.Bind("baza.dat");
+    file_.OpenForReading();
+    EXPECT_EQ(file_.ReadRecord().Name.View(), "kept");
+    EXPECT_EQ(CodeOf([&] { file_.WriteRecord(Record("x")); }), 5);
+    EXPECT_EQ(CodeOf([&] { file_.AppendRecord(Record("x")); }), 5);
+    EXPECT_EQ(CodeOf([&] { file_.AppendRecords(std::vector{Record("x")}); }), 5);
+    EXPECT_EQ(ReadAllBytes("baza.dat"), bytes);
+}
+
+// Every way of opening gives the same codes for the same faults.
+TEST_F(CatalogueFileTest, EveryOpeningGivesTheSameCodes) {
+    std::filesystem::create_directory("folder");
+    const std::pair<const char*, int> cases[] = {
+        {"missing.dat", 2}, {"no-such-folder/baza.dat", 3}, {"folder", 5}};
+    for (const auto& [name, code] : cases) {
+        file_.Bind(name);
+        EXPECT_EQ(CodeOf([&] { file_.OpenExisting(); }), code) << name;
+        EXPECT_EQ(CodeOf([&] { file_.OpenForReading(); }), code) << name;
+        if (code != 2) {
+            EXPECT_EQ(CodeOf([&] { file_.OpenOrCreate(); }), code) << name;
+        }
+        EXPECT_FALSE(file_.IsOpen()) << name;
+    }
+}
+
 TEST_F(CatalogueFileTest, WrittenRecordIsInTheFileBeforeClosing) {
     file_.Bind("baza.dat");
     file_.CreateEmpty();
