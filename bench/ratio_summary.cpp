@@ -23,7 +23,11 @@ void TRatioSummary::ReportRuns(const std::vector<Run>& runs) {
             continue;
         const double to_milliseconds = benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                                        benchmark::GetTimeUnitMultiplier(run.time_unit);
-        rows_.push_back({run.run_name.function_name, run.run_name.args,
+        // A search's name, then "/cold" for the runs with the page cache cold.
+        const std::string& name = run.run_name.function_name;
+        const std::size_t slash = name.find('/');
+        rows_.push_back({name.substr(0, slash), run.run_name.args,
+                         slash == std::string::npos ? "warm" : name.substr(slash + 1),
                          run.GetAdjustedRealTime() * to_milliseconds,
                          CounterOf(run, BaselineCounter), CounterOf(run, RatioCounter)});
     }
@@ -36,17 +40,19 @@ void TRatioSummary::PrintTable(std::ostream& out) const {
     const auto old_precision = out.precision();
     out << std::fixed << '\n'
         << std::left << std::setw(24) << "Search" << std::right << std::setw(10) << "Records"
-        << std::setw(12) << "Time, ms" << std::setw(12) << "Read, ms" << std::setw(8) << "Ratio"
-        << '\n';
+        << std::setw(7) << "Cache" << std::setw(12) << "Time, ms" << std::setw(12) << "Read, ms"
+        << std::setw(8) << "Ratio" << '\n';
     for (const TRow& row : rows_) {
         out << std::left << std::setw(24) << row.Search << std::right << std::setw(10)
-            << row.Records << std::setprecision(3) << std::setw(12) << row.Milliseconds;
+            << row.Records << std::setw(7) << row.Cache << std::setprecision(3) << std::setw(12)
+            << row.Milliseconds;
         if (row.BaselineMilliseconds > 0)
             out << std::setw(12) << row.BaselineMilliseconds << std::setprecision(2) << std::setw(8)
                 << row.Ratio;
         out << '\n';
     }
-    out << "Read: the same file read in large blocks during the same iterations (warm cache).\n"
+    out << "Read: the same file read in 1 MiB blocks, every byte folded, in the same iterations.\n"
+           "Cache: warm, the file in the page cache; cold, evicted from it before every run.\n"
            "Ratio: search time / read time.\n";
     out.flags(old_flags);
     out.precision(old_precision);

@@ -13,8 +13,9 @@ inline constexpr const char* BaselineCounter = "read_ms";
 inline constexpr const char* RatioCounter = "x_read";
 
 // The console report, followed by a table of each search's time and its ratio to the
-// sequential read of the same file timed in the same iterations. With repetitions the
-// table takes the medians.
+// sequential read of the same file timed in the same iterations, with the page cache
+// warm, or cold for the runs named "<search>/cold". With repetitions the table takes
+// the medians.
 class TRatioSummary : public benchmark::ConsoleReporter {
   public:
     TRatioSummary() : ConsoleReporter(OO_Tabular) {}
@@ -26,6 +27,7 @@ class TRatioSummary : public benchmark::ConsoleReporter {
     struct TRow {
         std::string Search;
         std::string Records;
+        std::string Cache;
         double Milliseconds = 0;
         double BaselineMilliseconds = 0; // 0 for the sequential read itself
         double Ratio = 0;

@@ -9,4 +9,9 @@ namespace catalog {
 // "Name - Developer - D.M.YYYY - Memory", the line the two list searches print.
 std::string FormatResultLine(const TProductRecord& record);
 
+// The same line for the record these bytes hold, written into line in place of what it
+// held (keeping its room), so that a search making many lines makes no record and
+// allocates nothing for them.
+void WriteResultLine(TRecordView record, std::string& line);
+
 } // namespace catalog

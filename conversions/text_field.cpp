@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <utility>
 #include <vector>
@@ -47,9 +48,11 @@ std::uint32_t PackedCharacter(std::string_view utf8) {
 
 // The code page both ways: the UTF-8 of each of its 256 bytes (U+FFFD for the one it
 // leaves undefined), and the byte of each character it holds, by the character's
-// packed UTF-8, sorted.
+// packed UTF-8, sorted. Each byte's UTF-8 is also kept as 4 bytes, its at most 3 bytes
+// and their count last, so that decoding copies 4 bytes a character without a branch.
 struct TCodePageTables {
     std::array<std::string, 256> Decoded;
+    std::array<std::array<char, 4>, 256> Utf8;
     std::vector<std::pair<std::uint32_t, char>> Encoded;
 };
 
@@ -78,9 +81,11 @@ TCodePageTables ReadCodePage() {
         char* out = out_bytes;
         std::size_t out_left = sizeof out_bytes;
         ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        // Every character of the code page is at most 3 bytes of UTF-8; anything else is
+        // taken as undefined.
         const bool converted =
             ::iconv(converter, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1) &&
-            out != out_bytes;
+            out != out_bytes && static_cast<std::size_t>(out - out_bytes) <= MaxUtf8PerByte;
         if (!converted) {
             tables.Decoded[byte] = ReplacementCharacter;
             continue;
@@ -90,6 +95,11 @@ TCodePageTables ReadCodePage() {
     }
     ::iconv_close(converter);
     std::sort(tables.Encoded.begin(), tables.Encoded.end());
+    for (std::size_t byte = 0; byte < tables.Decoded.size(); ++byte) {
+        const std::string& utf8 = tables.Decoded[byte];
+        std::copy(utf8.begin(), utf8.end(), tables.Utf8[byte].begin());
+        tables.Utf8[byte][MaxUtf8PerByte] = static_cast<char>(utf8.size());
+    }
     return tables;
 }
 
@@ -148,12 +158,19 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
     return bytes;
 }
 
+char* WriteWindows1251AsUtf8(std::string_view bytes, char* out) {
+    const auto& utf8 = CodePageTables().Utf8;
+    for (const char c : bytes) {
+        const std::array<char, 4>& character = utf8[static_cast<unsigned char>(c)];
+        std::memcpy(out, character.data(), character.size());
+        out += character[MaxUtf8PerByte];
+    }
+    return out;
+}
+
 std::string DecodeWindows1251(std::string_view bytes) {
-    const auto& decoded = CodePageTables().Decoded;
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const char c : bytes)
-        text += decoded[static_cast<unsigned char>(c)];
+    std::string text(bytes.size() * MaxUtf8PerByte + 1, '\0');
+    text.resize(static_cast<std::size_t>(WriteWindows1251AsUtf8(bytes, text.data()) - text.data()));
     return text;
 }
 

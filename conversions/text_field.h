@@ -26,6 +26,14 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8);
 // U+FFFD.
 std::string DecodeWindows1251(std::string_view bytes);
 
+// The most bytes of UTF-8 one Windows-1251 byte becomes.
+inline constexpr std::size_t MaxUtf8PerByte = 3;
+
+// The same conversion written at out, which must have room for MaxUtf8PerByte bytes a
+// byte of bytes and one more; returns the end of what it wrote. For texts made by the
+// hundred thousand, such as result lines.
+char* WriteWindows1251AsUtf8(std::string_view bytes, char* out);
+
 // The one byte Windows-1251 leaves undefined. The program never stores it, so a field
 // holding it is a damaged record's and cannot be shown as its own text.
 inline constexpr char UndefinedWindows1251Byte = '\x98';

@@ -30,14 +30,23 @@ class TCloseOnError {
     TCatalogueFile& file_;
 };
 
-// Hands every record of the open file, from its position to the end, to examine, which
-// returns false to stop the pass. The file is read in large blocks of whole records,
-// each record taken from bytes read together, up to the file's length as it is when the
-// pass gets there: records appended while the pass runs are seen, a file that shrinks
-// ends the pass, and a device or a pipe has no records.
-template <typename Examine> void ForEachRecord(TCatalogueFile& file, Examine&& examine) {
+// Hands the records of the open file that pass filter, from its position to the end,
+// to examine, which returns false to stop the pass. filter is the search's quick test:
+// it must pass every record examine would act on, and runs on every record, so it
+// should be a few instructions without branches. The file is read in large blocks of
+// whole records, each record taken from bytes read together, up to the file's length
+// as it is when the pass gets there: records appended while the pass runs are seen, a
+// file that shrinks ends the pass, and a device or a pipe has no records.
+template <typename Filter, typename Examine>
+void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
     constexpr std::size_t BlockRecords = 4096;
     constexpr std::size_t BlockBytes = BlockRecords * record_layout::Size;
+    constexpr std::size_t GroupRecords = 8;
+    constexpr std::size_t GroupBytes = GroupRecords * record_layout::Size;
+    // Looks at one record closely; false when the pass is to stop.
+    const auto look_at = [&](const std::byte* record) {
+        return !filter(record) || examine(TRecordView(record, record_layout::Size));
+    };
     // Not zeroed: only the bytes a read filled are looked at.
     const auto block = std::make_unique_for_overwrite<std::byte[]>(BlockBytes);
     const std::span<std::byte> buffer(block.get(), BlockBytes);
@@ -45,25 +54,40 @@ template <typename Examine> void ForEachRecord(TCatalogueFile& file, Examine&& e
         const std::size_t count = file.ReadRecords(buffer);
         if (count == 0)
             return;
-        for (std::size_t i = 0; i < count; ++i) {
-            const TRecordView record(buffer.data() + i * record_layout::Size, record_layout::Size);
-            if (!examine(record))
+        const std::byte* record = buffer.data();
+        const std::byte* const end = record + count * record_layout::Size;
+        // The filter's verdicts on a group of records are joined before one branch asks
+        // whether any passed: a branch a record would be guessed wrong too often where
+        // records pass at random, as a quarter pass the memory test.
+        for (; static_cast<std::size_t>(end - record) >= GroupBytes; record += GroupBytes) {
+            bool any_passed = false;
+            for (std::size_t i = 0; i < GroupRecords; ++i)
+                any_passed |= filter(record + i * record_layout::Size);
+            if (any_passed) [[unlikely]] {
+                for (std::size_t i = 0; i < GroupRecords; ++i) {
+                    if (!look_at(record + i * record_layout::Size))
+                        return;
+                }
+            }
+        }
+        for (; record != end; record += record_layout::Size) {
+            if (!look_at(record))
                 return;
         }
     }
 }
 
 // The frame of every search: binds the file to the catalogue and opens it (a missing
-// file raises before the output is touched), clears the output, hands every record to
-// examine, and closes the file however the pass ends.
-template <typename ClearOutput, typename Examine>
+// file raises before the output is touched), clears the output, hands the records
+// that pass filter to examine, and closes the file however the pass ends.
+template <typename ClearOutput, typename Filter, typename Examine>
 void RunSearch(TCatalogueFile& file, std::string_view file_name, ClearOutput&& clear_output,
-               Examine&& examine) {
+               Filter&& filter, Examine&& examine) {
     file.Bind(std::string(file_name));
     file.OpenExisting();
     TCloseOnError close_on_error(file);
     clear_output();
-    ForEachRecord(file, examine);
+    ForEachRecord(file, filter, examine);
     file.Close();
 }
 

@@ -1,6 +1,7 @@
 #include "searches.h"
 
 #include "integer_text.h"
+#include "record_filters.h"
 #include "record_pass.h"
 #include "release_date.h"
 #include "result_line.h"
@@ -11,42 +12,32 @@
 namespace catalog {
 namespace {
 
-// Whether a release date falls in a year, deciding as SplitReleaseDate would. A year
-// from 1 to 9999 becomes two bounds on the stored number, so that the test is two
-// comparisons.
-class TYearTest {
-  public:
-    explicit TYearTest(std::int32_t year) : year_(year) {
-        if (const std::optional<TDayNumberBounds> bounds = DayNumbersOfYear(year)) {
-            valid_year_ = true;
-            above_ = bounds->Above;
-            below_ = bounds->Below;
-        }
-    }
+bool NoRecord(const std::byte*) {
+    return false;
+}
 
-    bool Matches(double release_date) const {
-        if (valid_year_) // NaN fails both comparisons
-            return (release_date > above_) & (release_date < below_);
-        // Year 0 is what an unreadable date splits into; no other year is ever split.
-        return year_ == 0 && SplitReleaseDate(release_date).Year == 0;
-    }
-
-  private:
-    std::int32_t year_;
-    bool valid_year_ = false;
-    double above_ = 0;
-    double below_ = 0;
-};
+bool EveryRecord(const std::byte*) {
+    return true;
+}
 
 } // namespace
 
 void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView& view,
                        std::string_view file_name) {
     const std::optional<std::string> wanted = StoredFormOf(name);
+    const TTextFieldFilter name_filter(wanted);
+    const auto clear = [&] { view.ClearFields(); };
+    if (name_filter.PassesNone()) {
+        RunSearch(file, file_name, clear, NoRecord, [](TRecordView) { return true; });
+        return;
+    }
     RunSearch(
-        file, file_name, [&] { view.ClearFields(); },
+        file, file_name, clear,
+        [&](const std::byte* record) {
+            return name_filter.MayHold(record + record_layout::NameOffset);
+        },
         [&](TRecordView record) {
-            if (wanted && NameBytes(record) == *wanted) {
+            if (NameBytes(record) == *wanted) {
                 const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
                 view.ShowProduct(date.Year, date.Month, date.Day,
                                  DecodeWindows1251(DeveloperBytes(record)), MemoryKBOf(record));
@@ -57,42 +48,77 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
 
 void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineSink& sink,
                              std::string_view file_name) {
-    // The year text is converted for the first record; being pure, the conversion
-    // would give the same for every later one.
-    std::optional<TYearTest> year_test;
-    RunSearch(
-        file, file_name, [&] { sink.Clear(); },
-        [&](TRecordView record) {
-            if (!year_test) {
-                std::int32_t year_number = 0;
-                if (!TryParseInteger(year, year_number)) {
-                    sink.ReportInvalidInput();
-                    return false;
-                }
-                year_test.emplace(year_number);
-            }
-            // Both tests are made and joined into one branch: which records pass the
-            // memory test alone is too random for the processor to guess.
-            const bool small = MemoryKBOf(record) < 64;
-            const bool of_year = year_test->Matches(ReleaseDateOf(record));
-            if (small & of_year)
-                sink.AddLine(FormatResultLine(DecodeRecord(record)));
-            return true;
+    const auto clear = [&] { sink.Clear(); };
+    std::string line;
+    const auto add_line = [&](TRecordView record) {
+        WriteResultLine(record, line);
+        sink.AddLine(line);
+        return true;
+    };
+    // The year text is converted once, before the pass: being pure, the conversion would
+    // give the same for every record. A text that is not a number is reported at the
+    // first record, where converting it for each record would first fail.
+    std::int32_t year_number = 0;
+    if (!TryParseInteger(year, year_number)) {
+        RunSearch(file, file_name, clear, EveryRecord, [&](TRecordView) {
+            sink.ReportInvalidInput();
+            return false;
         });
+        return;
+    }
+    if (const std::optional<TDayNumberBounds> bounds = DayNumbersOfYear(year_number)) {
+        // Both tests are made and joined into one branch: which records pass the memory
+        // test alone is too random for the processor to guess. NaN fails both bounds.
+        const double above = bounds->Above;
+        const double below = bounds->Below;
+        RunSearch(
+            file, file_name, clear,
+            [&](const std::byte* record) {
+                const TRecordView bytes(record, record_layout::Size);
+                const double release_date = ReleaseDateOf(bytes);
+                return (MemoryKBOf(bytes) < 64) & (release_date > above) & (release_date < below);
+            },
+            add_line);
+        return;
+    }
+    if (year_number == 0) {
+        // Year 0 is what an unreadable date splits into; no other year out of the
+        // calendar is ever split.
+        RunSearch(
+            file, file_name, clear,
+            [](const std::byte* record) {
+                return MemoryKBOf(TRecordView(record, record_layout::Size)) < 64;
+            },
+            [&](TRecordView record) {
+                return SplitReleaseDate(ReleaseDateOf(record)).Year == 0 ? add_line(record) : true;
+            });
+        return;
+    }
+    RunSearch(file, file_name, clear, NoRecord, add_line);
 }
 
 void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
                            const TPeriodTexts& period, TLineSink& sink,
                            std::string_view file_name) {
     const std::optional<std::string> wanted = StoredFormOf(developer);
+    const TTextFieldFilter developer_filter(wanted);
+    const auto clear = [&] { sink.Clear(); };
+    if (developer_filter.PassesNone()) {
+        RunSearch(file, file_name, clear, NoRecord, [](TRecordView) { return true; });
+        return;
+    }
     // Each end of the period is made when the first record needs it; a failure then
     // comes at exactly the record where it would come if made for every record.
     std::optional<double> end_date;
     std::optional<double> start_date;
+    std::string line;
     RunSearch(
-        file, file_name, [&] { sink.Clear(); },
+        file, file_name, clear,
+        [&](const std::byte* record) {
+            return developer_filter.MayHold(record + record_layout::DeveloperOffset);
+        },
         [&](TRecordView record) {
-            if (!wanted || DeveloperBytes(record) != *wanted)
+            if (DeveloperBytes(record) != *wanted)
                 return true;
             const double release_date = ReleaseDateOf(record);
             if (!end_date)
@@ -103,7 +129,8 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
                 start_date = ParseReleaseDate(period.StartDay, period.StartMonth, period.StartYear);
             if (release_date < *start_date)
                 return true;
-            sink.AddLine(FormatResultLine(DecodeRecord(record)));
+            WriteResultLine(record, line);
+            sink.AddLine(line);
             return true;
         });
 }

@@ -2,6 +2,7 @@
 #include "result_line.h"
 #include "text_field.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -27,6 +28,38 @@ TEST(FormatResultLineTest, JoinsTheFieldsWithDashes) {
 TEST(FormatResultLineTest, UnreadableDateShowsAsZeros) {
     EXPECT_EQ(FormatResultLine(Record("N", "D", std::numeric_limits<double>::quiet_NaN(), 5)),
               "N - D - 0.0.0 - 5");
+}
+
+// A text field with the count byte count and the byte fill 15 times after it.
+void FillField(TRecordBytes& bytes, std::size_t offset, std::uint8_t count, char fill) {
+    bytes[offset] = std::byte{count};
+    std::memset(bytes.data() + offset + 1, fill, TShortText::Capacity);
+}
+
+std::string FifteenTimes(std::string_view text) {
+    std::string repeated;
+    for (std::size_t i = 0; i < TShortText::Capacity; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The line made straight from a record's bytes, into a string that held another line.
+TEST(WriteResultLineTest, MakesTheLineOfTheBytesInPlaceOfTheOldOne) {
+    // The longest line there is: every character 3 bytes of UTF-8 (the euro and numero
+    // signs), the last date and the least memory size.
+    TRecordBytes longest =
+        EncodeRecord(Record("", "", 2958465, std::numeric_limits<std::int32_t>::min()));
+    FillField(longest, record_layout::NameOffset, 15, '\x88');
+    FillField(longest, record_layout::DeveloperOffset, 15, '\xB9');
+    // A count byte above 15 reads as 15.
+    TRecordBytes overcounted = EncodeRecord(Record("", "Soft", 36526, 7));
+    FillField(overcounted, record_layout::NameOffset, 200, 'a');
+
+    std::string line = "a line that was there before, longer than the next one";
+    WriteResultLine(TRecordView(longest), line);
+    EXPECT_EQ(line, FifteenTimes("€") + " - " + FifteenTimes("№") + " - 31.12.9999 - -2147483648");
+    WriteResultLine(TRecordView(overcounted), line);
+    EXPECT_EQ(line, "aaaaaaaaaaaaaaa - Soft - 1.1.2000 - 7");
 }
 
 } // namespace
