@@ -2,8 +2,8 @@
 
 #include "catalogue_reader.h"
 #include "exit_status.h"
-#include "in_out_error.h"
 #include "progress_line.h"
+#include "reading_pass.h"
 #include "release_date.h"
 #include "text_field.h"
 
@@ -45,10 +45,9 @@ std::vector<std::string> DamageOf(TRecordView record) {
 } // namespace
 
 int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics) {
-    std::int64_t damaged = 0;
-    std::int64_t number = 0;
-    std::size_t stray_bytes = 0;
-    try {
+    return RunReadingPass(catalogue, out, diagnostics, [&] {
+        std::int64_t damaged = 0;
+        std::int64_t number = 0;
         TCatalogueReader reader(catalogue);
         {
             const TProgressLine progress(diagnostics, [&reader] {
@@ -67,20 +66,13 @@ int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnosti
                 out.Write(line + "\n");
             });
         }
-        stray_bytes = reader.StrayBytes();
+        const std::size_t stray_bytes = reader.StrayBytes();
         out.Write("records: " + std::to_string(number) + "\n");
         out.Write("damaged records: " + std::to_string(damaged) + "\n");
         out.Write("stray bytes after the last record: " + std::to_string(stray_bytes) + "\n");
         out.Flush();
-    } catch (const EInOutError& error) {
-        FlushWhatWasRead(out);
-        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
-        return exit_status::Failure;
-    } catch (const EOutputError& error) {
-        diagnostics.Error(error.what());
-        return exit_status::Failure;
-    }
-    return damaged == 0 && stray_bytes == 0 ? exit_status::Success : exit_status::Failure;
+        return damaged == 0 && stray_bytes == 0 ? exit_status::Success : exit_status::Failure;
+    });
 }
 
 } // namespace catalog::tool

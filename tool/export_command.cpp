@@ -3,8 +3,8 @@
 #include "catalogue_reader.h"
 #include "exit_status.h"
 #include "export_formats.h"
-#include "in_out_error.h"
 #include "progress_line.h"
+#include "reading_pass.h"
 #include "record_texts.h"
 #include "text_field.h"
 
@@ -28,7 +28,7 @@ int RunExport(const std::string& catalogue, TExportFormat format, TOutput& out,
               TDiagnostics& diagnostics) {
     std::int64_t unreadable_dates = 0;
     std::int64_t undefined_characters = 0;
-    try {
+    const int status = RunReadingPass(catalogue, out, diagnostics, [&] {
         TCatalogueReader reader(catalogue);
         const TProgressLine progress(diagnostics, [&reader] {
             return CountLine("export", reader.RecordsRead(), reader.RecordsAtOpening(), "records");
@@ -50,14 +50,10 @@ int RunExport(const std::string& catalogue, TExportFormat format, TOutput& out,
             out.Write(line);
         });
         out.Flush();
-    } catch (const EInOutError& error) {
-        FlushWhatWasRead(out);
-        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
-        return exit_status::Failure;
-    } catch (const EOutputError& error) {
-        diagnostics.Error(error.what());
-        return exit_status::Failure;
-    }
+        return exit_status::Success;
+    });
+    if (status != exit_status::Success)
+        return status;
     if (unreadable_dates > 0)
         diagnostics.Warning(RecordsText(unreadable_dates) +
                             " with a release date that cannot be read; the date is left empty");
