@@ -2,10 +2,7 @@
 // folder that cannot be written, read-only. Each gets the program's message naming the
 // file, status 1 and nothing written. Refused access is tried as the user nobody, since
 // root is never refused.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
-#include "tool_process.h"
+#include "tool_test_support.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,12 +12,9 @@ namespace catalog::tool {
 namespace {
 
 namespace fs = std::filesystem;
-using catalog::testing::CatalogueBytes;
-using catalog::testing::Product;
-using catalog::testing::ReadAllBytes;
-using catalog::testing::TTempFolder;
-using catalog::testing::WriteAllBytes;
+using namespace catalog::testing;
 using testing::RunTool;
+using testing::WriteText;
 
 enum class TPlace { Missing, Folder, ReadOnlyCatalogue, UnwritableFolder };
 
@@ -46,9 +40,7 @@ const std::string Header = "name,release_date,developer,memory_kb\r\n";
 class Access : public ::testing::TestWithParam<TAccessCase> {
   protected:
     void SetUp() override {
-        const std::string csv = Header + "New,2000-01-01,Soft,1\r\n";
-        WriteAllBytes(folder_.Path() / "in.csv",
-                      std::vector<unsigned char>(csv.begin(), csv.end()));
+        WriteText(folder_.Path() / "in.csv", Header + "New,2000-01-01,Soft,1\r\n");
         fs::permissions(folder_.Path() / "in.csv", fs::perms::owner_read | fs::perms::others_read);
         switch (GetParam().Place) {
         case TPlace::Missing:
@@ -132,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Through --file, a folder that does not exist is named as the program names it.
 TEST(AccessThroughFile, MissingFolderIsAnInvalidFilename) {
     TTempFolder folder;
-    const std::string csv = Header;
-    WriteAllBytes(folder.Path() / "in.csv", std::vector<unsigned char>(csv.begin(), csv.end()));
+    WriteText(folder.Path() / "in.csv", Header);
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {"export"}, {"check"}, {"import", "in.csv"}, {"find", "x"}}) {
         std::vector<std::string> with_file{"--file", "nowhere/baza.dat"};

@@ -1,9 +1,6 @@
 // Check: the damaged-record cases of the hardening tests, each found by number and
 // reason, the stray bytes, the exit status, and the catalogue left untouched.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
-#include "tool_process.h"
+#include "tool_test_support.h"
 
 #include <bit>
 #include <cstring>
@@ -16,11 +13,7 @@ namespace catalog::tool {
 namespace {
 
 namespace layout = record_layout;
-using catalog::testing::CatalogueBytes;
-using catalog::testing::Product;
-using catalog::testing::ReadAllBytes;
-using catalog::testing::TTempFolder;
-using catalog::testing::WriteAllBytes;
+using namespace catalog::testing;
 using testing::RunTool;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -162,7 +155,7 @@ TEST(Check, EmptyCatalogueIsClean) {
 // has its own number.
 TEST(Check, NumbersRecordsThroughALargeCatalogue) {
     TTempFolder folder;
-    catalog::testing::TCatalogueWriter writer(folder.Path() / CatalogueFileName);
+    TCatalogueWriter writer(folder.Path() / CatalogueFileName);
     const TProductRecord sound = Product("Sound", 1, 1, 2000, "Soft", 1);
     TProductRecord damaged = sound;
     damaged.ReleaseDate = 0.25;

@@ -1,9 +1,6 @@
 // Import: rows go in through the add window's conversions, all or nothing; a malformed
 // file or row is reported by line and nothing is written.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
-#include "tool_process.h"
+#include "tool_test_support.h"
 
 #include <fcntl.h>
 #include <filesystem>
@@ -14,19 +11,11 @@
 namespace catalog::tool {
 namespace {
 
-using catalog::testing::CatalogueBytes;
-using catalog::testing::DecodeCatalogue;
-using catalog::testing::Product;
-using catalog::testing::ReadAllBytes;
-using catalog::testing::TTempFolder;
-using catalog::testing::WriteAllBytes;
+using namespace catalog::testing;
 using testing::RunTool;
+using testing::WriteText;
 
 const std::string Header = "name,release_date,developer,memory_kb\n";
-
-void WriteText(const std::filesystem::path& file, std::string_view text) {
-    WriteAllBytes(file, std::vector<unsigned char>(text.begin(), text.end()));
-}
 
 struct TMalformedCase {
     const char* Name;
@@ -220,8 +209,8 @@ TEST_F(Import, RecordAppendedDuringTheImportIsKept) {
     // Opening the pipe for writing waits until the tool opens it for reading.
     const int csv = testing::OpenPipeForWriting(pipe);
     ASSERT_GE(csv, 0);
-    const catalog::testing::TStepInto here(folder_.Path());
-    catalog::testing::AppendProducts({Product("Meanwhile", 2, 2, 2002, "Other", 2)});
+    const TStepInto here(folder_.Path());
+    AppendProducts({Product("Meanwhile", 2, 2, 2002, "Other", 2)});
     const std::string rows = Header + Good;
     ASSERT_EQ(::write(csv, rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
     ::close(csv);

@@ -1,10 +1,7 @@
 // The progress line: on a terminal, for work that takes more than a second, wiped when
 // the work ends; never for quick work. The import reads its rows from a pipe that the
 // test holds open, so that the work takes as long as the test wants.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
-#include "tool_process.h"
+#include "tool_test_support.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,10 +14,7 @@
 namespace catalog::tool {
 namespace {
 
-using catalog::testing::CatalogueBytes;
-using catalog::testing::Product;
-using catalog::testing::TTempFolder;
-using catalog::testing::WriteAllBytes;
+using namespace catalog::testing;
 
 // A terminal for the tool's standard error; the test reads what appears on it.
 class TTerminal {

@@ -1,10 +1,7 @@
 // Export and import: a catalogue exported and imported into an empty folder comes back
 // byte for byte, and the exported texts are exactly as documented.
 #include "appending.h"
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
-#include "tool_process.h"
+#include "tool_test_support.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,11 +10,9 @@
 namespace catalog::tool {
 namespace {
 
-using catalog::testing::CatalogueBytes;
-using catalog::testing::ReadAllBytes;
-using catalog::testing::TTempFolder;
-using catalog::testing::WriteAllBytes;
+using namespace catalog::testing;
 using testing::RunTool;
+using testing::WriteText;
 
 // The six texts typed into the add window.
 struct TTypedProduct {
@@ -54,8 +49,7 @@ TEST_P(RoundTrip, ExportThenImportGivesTheSameBytes) {
     const auto exported = RunTool({"export"}, {.Folder = source_.Path()});
     ASSERT_EQ(exported.Status, 0) << exported.Err;
     EXPECT_EQ(exported.Err, "");
-    WriteAllBytes(target_.Path() / "products.csv",
-                  std::vector<unsigned char>(exported.Out.begin(), exported.Out.end()));
+    WriteText(target_.Path() / "products.csv", exported.Out);
 
     const auto imported = RunTool({"import", "products.csv"}, {.Folder = target_.Path()});
     ASSERT_EQ(imported.Status, 0) << imported.Err;

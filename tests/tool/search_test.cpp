@@ -1,9 +1,6 @@
 // The three searches from the shell print what the windows show, and their errors
 // what the error box shows.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
-#include "tool_process.h"
+#include "tool_test_support.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,10 +8,7 @@
 namespace catalog::tool {
 namespace {
 
-using catalog::testing::CatalogueBytes;
-using catalog::testing::Product;
-using catalog::testing::TTempFolder;
-using catalog::testing::WriteAllBytes;
+using namespace catalog::testing;
 using testing::RunTool;
 
 struct TSearchCase {
