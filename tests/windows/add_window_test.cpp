@@ -12,14 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace catalog;
 using namespace catalog::testing;
 
-namespace {
-
-struct TTypedProduct {
-    QString Name, Day, Month, Year, Developer, Memory;
-};
-
-} // namespace
-
 class TAddWindowTest : public QObject {
     Q_OBJECT
 

@@ -71,26 +71,32 @@ class TDeveloperWindowTest : public QObject {
         QCOMPARE(Lines(), QStringList());
     }
 
-    void theInitialPeriodTextsWithoutRecordsOfTheDeveloperJustEmptyTheList() {
-        WriteCatalogue({Product("Tool", 1, 1, 2001, "Dev", 1)});
-        Search(u"Dev"_s, {u"1"_s, u"1"_s, u"2001"_s, u"1"_s, u"1"_s, u"2001"_s});
-        QCOMPARE(Lines().size(), 1);
-
-        Search(u"Nobody"_s, {u"DD"_s, u"MM"_s, u"YY"_s, u"DD"_s, u"MM"_s, u"YY"_s});
-
-        QVERIFY(Messages().Shown().isEmpty());
-        QCOMPARE(Lines(), QStringList());
+    // A second search after one that listed a line: the list ends empty whether the
+    // search finds nothing or fails after clearing it.
+    void aSecondSearchEmptiesTheList_data() {
+        QTest::addColumn<QString>("developer");
+        QTest::addColumn<QStringList>("period");
+        QTest::addColumn<QString>("error"); // none when empty
+        QTest::newRow("initial period texts without records of the developer")
+            << u"Nobody"_s << QStringList{u"DD"_s, u"MM"_s, u"YY"_s, u"DD"_s, u"MM"_s, u"YY"_s}
+            << QString();
+        QTest::newRow("a failure after the list was cleared")
+            << u"Dev"_s << QStringList{u"1"_s, u"1"_s, u"2001"_s, u"31"_s, u"4"_s, u"2001"_s}
+            << u"Invalid argument to date encode."_s;
     }
 
-    void aFailureAfterTheListWasClearedLeavesItCleared() {
+    void aSecondSearchEmptiesTheList() {
+        QFETCH(QString, developer);
+        QFETCH(QStringList, period);
+        QFETCH(QString, error);
         WriteCatalogue({Product("Tool", 1, 1, 2001, "Dev", 1)});
         Search(u"Dev"_s, {u"1"_s, u"1"_s, u"2001"_s, u"1"_s, u"1"_s, u"2001"_s});
         QCOMPARE(Lines().size(), 1);
 
-        Search(u"Dev"_s, {u"1"_s, u"1"_s, u"2001"_s, u"31"_s, u"4"_s, u"2001"_s});
+        Search(developer, period);
 
         QCOMPARE(Messages().Shown(),
-                 QStringList{ErrorBoxSeen(u"Invalid argument to date encode."_s)});
+                 error.isEmpty() ? QStringList() : QStringList{ErrorBoxSeen(error)});
         QCOMPARE(Lines(), QStringList());
     }
 
@@ -139,13 +145,7 @@ class TDeveloperWindowTest : public QObject {
         QVERIFY(!program_->Windows->CatalogueFile.IsOpen());
 
         TForm2& add = program_->Windows->Form2;
-        for (auto [edit, text] : {std::pair{u"Edit1"_s, u"New"_s},
-                                  {u"Edit2"_s, u"1"_s},
-                                  {u"Edit5"_s, u"1"_s},
-                                  {u"Edit6"_s, u"2002"_s},
-                                  {u"Edit3"_s, u"Dev"_s},
-                                  {u"Edit4"_s, u"1"_s}})
-            Edit(add, edit).setText(text);
+        SetAddWindowTexts(add, {u"New"_s, u"1"_s, u"1"_s, u"2002"_s, u"Dev"_s, u"1"_s});
         Click(add, u"Button1"_s);
 
         QCOMPARE(Messages().Shown(),

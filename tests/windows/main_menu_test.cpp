@@ -85,13 +85,7 @@ class TMainMenuTest : public QObject {
         QCOMPARE(Messages().Shown(), (QStringList{FileOpenedBoxSeen(), FileOpenedBoxSeen()}));
         QVERIFY(add.isVisible());
         QVERIFY(Windows().CatalogueFile.IsOpen());
-        for (auto [edit, text] : {std::pair{u"Edit1"_s, u"Tool"_s},
-                                  {u"Edit2"_s, u"1"_s},
-                                  {u"Edit5"_s, u"2"_s},
-                                  {u"Edit6"_s, u"2003"_s},
-                                  {u"Edit3"_s, u"Dev"_s},
-                                  {u"Edit4"_s, u"7"_s}})
-            Edit(add, edit).setText(text);
+        SetAddWindowTexts(add, {u"Tool"_s, u"1"_s, u"2"_s, u"2003"_s, u"Dev"_s, u"7"_s});
         Click(add, u"Button1"_s);
         QCOMPARE(ReadCatalogue().size(), 1u);
         QCOMPARE(Messages().Shown().size(), 2);

@@ -85,6 +85,15 @@ QList<TFormWindow*> AllWindows(TProgramWindows& windows) {
     return {&windows.Form1, &windows.Form2, &windows.Form3, &windows.Form4, &windows.Form5};
 }
 
+void SetAddWindowTexts(TForm2& add, const TTypedProduct& product) {
+    Edit(add, u"Edit1"_s).setText(product.Name);
+    Edit(add, u"Edit2"_s).setText(product.Day);
+    Edit(add, u"Edit5"_s).setText(product.Month);
+    Edit(add, u"Edit6"_s).setText(product.Year);
+    Edit(add, u"Edit3"_s).setText(product.Developer);
+    Edit(add, u"Edit4"_s).setText(product.Memory);
+}
+
 void Click(QWidget& window, const QString& button) {
     QTest::mouseClick(&Find<QPushButton>(window, button), Qt::LeftButton);
 }

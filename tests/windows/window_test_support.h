@@ -63,6 +63,15 @@ class TProgramFixture {
 // Form1 to Form5.
 QList<TFormWindow*> AllWindows(TProgramWindows& windows);
 
+// The six texts of a product as the add window's boxes hold them.
+struct TTypedProduct {
+    QString Name, Day, Month, Year, Developer, Memory;
+};
+
+// Puts the texts into the add window's six boxes directly, the name box first, as
+// pasting would, without the clicks and key presses of typing.
+void SetAddWindowTexts(TForm2& add, const TTypedProduct& product);
+
 // The control of a window with the given object name; throws (failing the test) when
 // the window has none of that kind.
 template <typename Control> Control& Find(QWidget& window, const QString& name) {
