@@ -1,6 +1,7 @@
 #pragma once
 
 #include "product_record.h"
+#include "release_date.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,11 +9,34 @@
 #include <optional>
 #include <string>
 
+// SSE2, which every x86-64 processor has, lets some filters test two records at once;
+// elsewhere they test one at a time.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace catalog {
 
 // The quick tests a search puts to every record, straight on its bytes: each is a few
 // instructions with no branch, so that the rare record that passes is the only one
-// looked at closely.
+// looked at closely. A filter is called with the address of a record's 48 bytes.
+
+// How many records a pass puts to a filter before it asks whether any passed.
+inline constexpr std::size_t FilterGroupRecords = 8;
+
+// Whether any of the FilterGroupRecords records from group passes filter: by the
+// filter's own test of a whole group where it has one, by joining its verdicts on each
+// record otherwise.
+template <typename Filter> bool AnyInGroup(const Filter& filter, const std::byte* group) {
+    if constexpr (requires { filter.AnyOfGroup(group); }) {
+        return filter.AnyOfGroup(group);
+    } else {
+        bool any_passed = false;
+        for (std::size_t i = 0; i < FilterGroupRecords; ++i)
+            any_passed |= filter(group + i * record_layout::Size);
+        return any_passed;
+    }
+}
 
 // Whether a text field may hold a wanted text: the count byte and the characters
 // compared as one 16-byte value, the bytes after the text left out by a mask. It never
@@ -21,8 +45,10 @@ namespace catalog {
 // passes is compared exactly before it counts.
 class TTextFieldFilter {
   public:
-    // The wanted text in the code page; nothing, when no field can hold it, passes none.
-    explicit TTextFieldFilter(const std::optional<std::string>& wanted) {
+    // The wanted text in the code page, for the field at offset in a record; nothing,
+    // when no field can hold it, passes none.
+    TTextFieldFilter(const std::optional<std::string>& wanted, std::size_t offset)
+        : offset_(offset) {
         if (!wanted) {
             passes_none_ = true;
             return;
@@ -43,22 +69,76 @@ class TTextFieldFilter {
 
     bool PassesNone() const { return passes_none_; }
 
-    // field: the 16 bytes of the field in a record.
-    bool MayHold(const std::byte* field) const {
+    bool operator()(const std::byte* record) const {
         std::uint64_t low = 0;
         std::uint64_t high = 0;
-        std::memcpy(&low, field, sizeof low);
-        std::memcpy(&high, field + sizeof low, sizeof high);
+        std::memcpy(&low, record + offset_, sizeof low);
+        std::memcpy(&high, record + offset_ + sizeof low, sizeof high);
         return (((low ^ low_pattern_) & low_mask_) | ((high ^ high_pattern_) & high_mask_)) == 0;
     }
 
   private:
+    std::size_t offset_;
     // Both halves in the machine's byte order, as they are loaded.
     std::uint64_t low_pattern_ = 0;
     std::uint64_t high_pattern_ = 0;
     std::uint64_t low_mask_ = 0;
     std::uint64_t high_mask_ = 0;
     bool passes_none_ = false;
+};
+
+// Whether a record needs less than 64 KB and was released in a year: its memory field
+// below 64 (negative sizes too) and its release date within the year's day numbers,
+// which NaN never is. Exact: a record that passes is one to list.
+class TSmallOfYearFilter {
+  public:
+    explicit TSmallOfYearFilter(const TDayNumberBounds& year) : year_(year) {}
+
+    bool operator()(const std::byte* record) const {
+        const TRecordView bytes(record, record_layout::Size);
+        const double release_date = ReleaseDateOf(bytes);
+        return (MemoryKBOf(bytes) < SmallKB) & (release_date > year_.Above) &
+               (release_date < year_.Below);
+    }
+
+#if defined(__SSE2__)
+    // Two records at a time, with the same comparisons: the dates as one pair, the
+    // memory fields (each with the unused 4 bytes after it) as another. About half the
+    // work of the test a record.
+    bool AnyOfGroup(const std::byte* group) const {
+        const __m128d above = _mm_set1_pd(year_.Above);
+        const __m128d below = _mm_set1_pd(year_.Below);
+        const __m128i small = _mm_set1_epi32(SmallKB);
+        __m128d passed = _mm_setzero_pd();
+        for (std::size_t i = 0; i < FilterGroupRecords; i += 2) {
+            const std::byte* const first = group + i * record_layout::Size;
+            const __m128d dates = _mm_castsi128_pd(PairAt(first, record_layout::ReleaseDateOffset));
+            const __m128d in_year =
+                _mm_and_pd(_mm_cmpgt_pd(dates, above), _mm_cmplt_pd(dates, below));
+            // Each record's verdict on its memory field spread over the 64 bits of its date's.
+            const __m128i is_small = _mm_shuffle_epi32(
+                _mm_cmplt_epi32(PairAt(first, record_layout::MemoryKBOffset), small), 0xA0);
+            passed = _mm_or_pd(passed, _mm_and_pd(in_year, _mm_castsi128_pd(is_small)));
+        }
+        return _mm_movemask_pd(passed) != 0;
+    }
+#endif
+
+  private:
+    static constexpr std::int32_t SmallKB = 64;
+
+#if defined(__SSE2__)
+    // The 8 bytes at offset in a record and in the record after it, as the low and high
+    // halves of one vector.
+    static __m128i PairAt(const std::byte* record, std::size_t offset) {
+        const auto* const first = reinterpret_cast<const __m128i*>(record + offset);
+        const auto* const second =
+            reinterpret_cast<const __m128i*>(record + record_layout::Size + offset);
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(first), _mm_loadl_epi64(second));
+    }
+#endif
+
+    TDayNumberBounds year_;
 };
 
 } // namespace catalog

@@ -2,6 +2,7 @@
 
 #include "catalogue_file.h"
 #include "product_record.h"
+#include "record_filters.h"
 
 #include <memory>
 #include <span>
@@ -41,8 +42,7 @@ template <typename Filter, typename Examine>
 void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
     constexpr std::size_t BlockRecords = 4096;
     constexpr std::size_t BlockBytes = BlockRecords * record_layout::Size;
-    constexpr std::size_t GroupRecords = 8;
-    constexpr std::size_t GroupBytes = GroupRecords * record_layout::Size;
+    constexpr std::size_t GroupBytes = FilterGroupRecords * record_layout::Size;
     // Looks at one record closely; false when the pass is to stop.
     const auto look_at = [&](const std::byte* record) {
         return !filter(record) || examine(TRecordView(record, record_layout::Size));
@@ -60,11 +60,8 @@ void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
         // whether any passed: a branch a record would be guessed wrong too often where
         // records pass at random, as a quarter pass the memory test.
         for (; static_cast<std::size_t>(end - record) >= GroupBytes; record += GroupBytes) {
-            bool any_passed = false;
-            for (std::size_t i = 0; i < GroupRecords; ++i)
-                any_passed |= filter(record + i * record_layout::Size);
-            if (any_passed) [[unlikely]] {
-                for (std::size_t i = 0; i < GroupRecords; ++i) {
+            if (AnyInGroup(filter, record)) [[unlikely]] {
+                for (std::size_t i = 0; i < FilterGroupRecords; ++i) {
                     if (!look_at(record + i * record_layout::Size))
                         return;
                 }

@@ -25,25 +25,20 @@ bool EveryRecord(const std::byte*) {
 void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView& view,
                        std::string_view file_name) {
     const std::optional<std::string> wanted = StoredFormOf(name);
-    const TTextFieldFilter name_filter(wanted);
+    const TTextFieldFilter name_filter(wanted, record_layout::NameOffset);
     const auto clear = [&] { view.ClearFields(); };
     if (name_filter.PassesNone()) {
         RunSearch(file, file_name, clear, NoRecord, [](TRecordView) { return true; });
         return;
     }
-    RunSearch(
-        file, file_name, clear,
-        [&](const std::byte* record) {
-            return name_filter.MayHold(record + record_layout::NameOffset);
-        },
-        [&](TRecordView record) {
-            if (NameBytes(record) == *wanted) {
-                const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
-                view.ShowProduct(date.Year, date.Month, date.Day,
-                                 DecodeWindows1251(DeveloperBytes(record)), MemoryKBOf(record));
-            }
-            return true;
-        });
+    RunSearch(file, file_name, clear, name_filter, [&](TRecordView record) {
+        if (NameBytes(record) == *wanted) {
+            const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
+            view.ShowProduct(date.Year, date.Month, date.Day,
+                             DecodeWindows1251(DeveloperBytes(record)), MemoryKBOf(record));
+        }
+        return true;
+    });
 }
 
 void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineSink& sink,
@@ -67,18 +62,7 @@ void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineS
         return;
     }
     if (const std::optional<TDayNumberBounds> bounds = DayNumbersOfYear(year_number)) {
-        // Both tests are made and joined into one branch: which records pass the memory
-        // test alone is too random for the processor to guess. NaN fails both bounds.
-        const double above = bounds->Above;
-        const double below = bounds->Below;
-        RunSearch(
-            file, file_name, clear,
-            [&](const std::byte* record) {
-                const TRecordView bytes(record, record_layout::Size);
-                const double release_date = ReleaseDateOf(bytes);
-                return (MemoryKBOf(bytes) < 64) & (release_date > above) & (release_date < below);
-            },
-            add_line);
+        RunSearch(file, file_name, clear, TSmallOfYearFilter(*bounds), add_line);
         return;
     }
     if (year_number == 0) {
@@ -101,7 +85,7 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
                            const TPeriodTexts& period, TLineSink& sink,
                            std::string_view file_name) {
     const std::optional<std::string> wanted = StoredFormOf(developer);
-    const TTextFieldFilter developer_filter(wanted);
+    const TTextFieldFilter developer_filter(wanted, record_layout::DeveloperOffset);
     const auto clear = [&] { sink.Clear(); };
     if (developer_filter.PassesNone()) {
         RunSearch(file, file_name, clear, NoRecord, [](TRecordView) { return true; });
@@ -112,27 +96,22 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
     std::optional<double> end_date;
     std::optional<double> start_date;
     std::string line;
-    RunSearch(
-        file, file_name, clear,
-        [&](const std::byte* record) {
-            return developer_filter.MayHold(record + record_layout::DeveloperOffset);
-        },
-        [&](TRecordView record) {
-            if (DeveloperBytes(record) != *wanted)
-                return true;
-            const double release_date = ReleaseDateOf(record);
-            if (!end_date)
-                end_date = ParseReleaseDate(period.EndDay, period.EndMonth, period.EndYear);
-            if (release_date > *end_date)
-                return true;
-            if (!start_date)
-                start_date = ParseReleaseDate(period.StartDay, period.StartMonth, period.StartYear);
-            if (release_date < *start_date)
-                return true;
-            WriteResultLine(record, line);
-            sink.AddLine(line);
+    RunSearch(file, file_name, clear, developer_filter, [&](TRecordView record) {
+        if (DeveloperBytes(record) != *wanted)
             return true;
-        });
+        const double release_date = ReleaseDateOf(record);
+        if (!end_date)
+            end_date = ParseReleaseDate(period.EndDay, period.EndMonth, period.EndYear);
+        if (release_date > *end_date)
+            return true;
+        if (!start_date)
+            start_date = ParseReleaseDate(period.StartDay, period.StartMonth, period.StartYear);
+        if (release_date < *start_date)
+            return true;
+        WriteResultLine(record, line);
+        sink.AddLine(line);
+        return true;
+    });
 }
 
 } // namespace catalog

@@ -204,8 +204,15 @@ TProductRecord TCatalogueFile::ReadRecord() {
 
 std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
     RequireOpen();
-    if (position_ + RecordSize > known_length_)
+    if (position_ + RecordSize > known_length_) {
+        const bool first_block = position_ == 0 && known_length_ == 0;
         known_length_ = Length();
+        // Block reads from the start go on to the end: the system may read further ahead
+        // than it would, which spares a pass over a catalogue not yet in memory some of
+        // its waits. Only a hint, so whether it is taken does not matter.
+        if (first_block && known_length_ > 0)
+            static_cast<void>(::posix_fadvise(handle_, 0, 0, POSIX_FADV_SEQUENTIAL));
+    }
     const std::int64_t whole_left = (known_length_ - position_) / RecordSize * RecordSize;
     const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(
         whole_left, static_cast<std::int64_t>(buffer.size() / RecordSize * RecordSize)));
