@@ -51,7 +51,7 @@ void TRatioSummary::PrintTable(std::ostream& out) const {
                 << row.Ratio;
         out << '\n';
     }
-    out << "Read: the same file read in 1 MiB blocks, every byte folded, in the same iterations.\n"
+    out << "Read: the file read in 256 KiB blocks, every byte folded, in the same iterations.\n"
            "Cache: warm, the file in the page cache; cold, evicted from it before every run.\n"
            "Ratio: search time / read time.\n";
     out.flags(old_flags);

@@ -11,7 +11,9 @@
 namespace catalog::bench {
 namespace {
 
-constexpr std::size_t BlockSize = std::size_t{1024} * 1024;
+// Reads of 128 to 512 KiB are the fastest on the machines measured; 1 MiB reads took
+// about 9% longer, their buffer crowding the processor's 2 MiB second-level cache.
+constexpr std::size_t BlockSize = std::size_t{256} * 1024;
 constexpr std::size_t Lanes = 8; // 64 bytes a step: four 16-byte vectors with SSE2
 
 // The one buffer every read goes into, allocated and touched once, so that no read

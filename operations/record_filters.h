@@ -38,6 +38,21 @@ template <typename Filter> bool AnyInGroup(const Filter& filter, const std::byte
     }
 }
 
+// Which of the FilterGroupRecords records from group pass filter, one bit each from the
+// lowest up: by the filter's own test of a group where it has one.
+template <typename Filter> unsigned PassingInGroup(const Filter& filter, const std::byte* group) {
+    if constexpr (requires { filter.PassingOfGroup(group); }) {
+        return filter.PassingOfGroup(group);
+    } else {
+        unsigned passing = 0;
+        for (std::size_t i = 0; i < FilterGroupRecords; ++i) {
+            const bool passes = filter(group + i * record_layout::Size);
+            passing |= unsigned{passes} << i;
+        }
+        return passing;
+    }
+}
+
 // Whether a text field may hold a wanted text: the count byte and the characters
 // compared as one 16-byte value, the bytes after the text left out by a mask. It never
 // misses a field that holds the text; a count byte above 15, which reads as 15
@@ -106,21 +121,20 @@ class TSmallOfYearFilter {
     // memory fields (each with the unused 4 bytes after it) as another. About half the
     // work of the test a record.
     bool AnyOfGroup(const std::byte* group) const {
-        const __m128d above = _mm_set1_pd(year_.Above);
-        const __m128d below = _mm_set1_pd(year_.Below);
-        const __m128i small = _mm_set1_epi32(SmallKB);
         __m128d passed = _mm_setzero_pd();
-        for (std::size_t i = 0; i < FilterGroupRecords; i += 2) {
-            const std::byte* const first = group + i * record_layout::Size;
-            const __m128d dates = _mm_castsi128_pd(PairAt(first, record_layout::ReleaseDateOffset));
-            const __m128d in_year =
-                _mm_and_pd(_mm_cmpgt_pd(dates, above), _mm_cmplt_pd(dates, below));
-            // Each record's verdict on its memory field spread over the 64 bits of its date's.
-            const __m128i is_small = _mm_shuffle_epi32(
-                _mm_cmplt_epi32(PairAt(first, record_layout::MemoryKBOffset), small), 0xA0);
-            passed = _mm_or_pd(passed, _mm_and_pd(in_year, _mm_castsi128_pd(is_small)));
-        }
+        for (std::size_t i = 0; i < FilterGroupRecords; i += 2)
+            passed = _mm_or_pd(passed, PairPasses(group + i * record_layout::Size));
         return _mm_movemask_pd(passed) != 0;
+    }
+
+    unsigned PassingOfGroup(const std::byte* group) const {
+        unsigned passing = 0;
+        for (std::size_t i = 0; i < FilterGroupRecords; i += 2) {
+            const auto pair =
+                static_cast<unsigned>(_mm_movemask_pd(PairPasses(group + i * record_layout::Size)));
+            passing |= pair << i;
+        }
+        return passing;
     }
 #endif
 
@@ -128,6 +142,18 @@ class TSmallOfYearFilter {
     static constexpr std::int32_t SmallKB = 64;
 
 #if defined(__SSE2__)
+    // For a record and the one after it, all bits set in the half of the one that passes.
+    __m128d PairPasses(const std::byte* first) const {
+        const __m128d dates = _mm_castsi128_pd(PairAt(first, record_layout::ReleaseDateOffset));
+        const __m128d in_year = _mm_and_pd(_mm_cmpgt_pd(dates, _mm_set1_pd(year_.Above)),
+                                           _mm_cmplt_pd(dates, _mm_set1_pd(year_.Below)));
+        // Each record's verdict on its memory field spread over the 64 bits of its date's.
+        const __m128i is_small = _mm_shuffle_epi32(
+            _mm_cmplt_epi32(PairAt(first, record_layout::MemoryKBOffset), _mm_set1_epi32(SmallKB)),
+            0xA0);
+        return _mm_and_pd(in_year, _mm_castsi128_pd(is_small));
+    }
+
     // The 8 bytes at offset in a record and in the record after it, as the low and high
     // halves of one vector.
     static __m128i PairAt(const std::byte* record, std::size_t offset) {

@@ -4,6 +4,7 @@
 #include "product_record.h"
 #include "record_filters.h"
 
+#include <bit>
 #include <memory>
 #include <span>
 #include <string>
@@ -58,11 +59,15 @@ void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
         const std::byte* const end = record + count * record_layout::Size;
         // The filter's verdicts on a group of records are joined before one branch asks
         // whether any passed: a branch a record would be guessed wrong too often where
-        // records pass at random, as a quarter pass the memory test.
+        // records pass at random, as a quarter pass the memory test. In a group where
+        // some pass, they are taken in order from a bit each.
         for (; static_cast<std::size_t>(end - record) >= GroupBytes; record += GroupBytes) {
             if (AnyInGroup(filter, record)) [[unlikely]] {
-                for (std::size_t i = 0; i < FilterGroupRecords; ++i) {
-                    if (!look_at(record + i * record_layout::Size))
+                for (unsigned passing = PassingInGroup(filter, record); passing != 0;
+                     passing &= passing - 1) {
+                    const auto place = static_cast<std::size_t>(std::countr_zero(passing));
+                    if (!examine(
+                            TRecordView(record + place * record_layout::Size, record_layout::Size)))
                         return;
                 }
             }

@@ -111,7 +111,7 @@ TRecordBytes RecordOf(double release_date, std::int32_t memory_kb) {
 }
 
 // The record alone, and at each place in a group of records that do not pass: the
-// group's test must agree with the record's.
+// group's tests must agree with the record's.
 TEST_P(SmallOfYearFilter, PassesTheYearsRecordsUnder64KAloneAndInAGroup) {
     const TSmallCase& small_case = GetParam();
     const TSmallOfYearFilter filter(*DayNumbersOfYear(2005));
@@ -126,6 +126,8 @@ TEST_P(SmallOfYearFilter, PassesTheYearsRecordsUnder64KAloneAndInAGroup) {
             group.insert(group.end(), bytes.begin(), bytes.end());
         }
         EXPECT_EQ(AnyInGroup(filter, group.data()), small_case.Passes) << "at place " << place;
+        EXPECT_EQ(PassingInGroup(filter, group.data()), small_case.Passes ? 1U << place : 0U)
+            << "at place " << place;
     }
 }
 
