@@ -44,10 +44,6 @@ void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
     constexpr std::size_t BlockRecords = 4096;
     constexpr std::size_t BlockBytes = BlockRecords * record_layout::Size;
     constexpr std::size_t GroupBytes = FilterGroupRecords * record_layout::Size;
-    // Looks at one record closely; false when the pass is to stop.
-    const auto look_at = [&](const std::byte* record) {
-        return !filter(record) || examine(TRecordView(record, record_layout::Size));
-    };
     // Not zeroed: only the bytes a read filled are looked at.
     const auto block = std::make_unique_for_overwrite<std::byte[]>(BlockBytes);
     const std::span<std::byte> buffer(block.get(), BlockBytes);
@@ -72,8 +68,9 @@ void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
                 }
             }
         }
+        // The last records of the block, too few for a group, one at a time.
         for (; record != end; record += record_layout::Size) {
-            if (!look_at(record))
+            if (filter(record) && !examine(TRecordView(record, record_layout::Size)))
                 return;
         }
     }
