@@ -1,6 +1,5 @@
 #include "appending.h"
 
-#include "in_out_error.h"
 #include "integer_text.h"
 #include "release_date.h"
 #include "text_field.h"
@@ -9,13 +8,9 @@ namespace catalog {
 
 void BeginAppending(TCatalogueFile& file) {
     file.Bind(CatalogueFileName);
-    const int code = file.TryOpenExisting();
-    if (code != 0 && code != io_code::FileNotFound)
-        throw EInOutError(code);
-    // Another program may have created the catalogue since it was found missing; the
-    // creation keeps whatever that program appended.
-    if (code != 0)
-        file.OpenOrCreate();
+    // One opening that creates only a missing file: a catalogue that another program
+    // creates at the same moment keeps whatever that program appended.
+    file.OpenOrCreate();
     file.SeekPastLastRecord();
 }
 

@@ -102,8 +102,8 @@ TEST(HeldSearch, RecordAppendedOverStrayBytesMidReadIsListedWholeAndNoOtherAppea
     EXPECT_TRUE(result.Child.Passed) << result.Child.Message;
 }
 
-// Two programs begin appending to a catalogue that is not there yet. One found no file
-// and is held just before it creates one; meanwhile the other creates the catalogue and
+// Two programs begin appending to a catalogue that is not there yet. One is held just
+// before the opening that would create it; meanwhile the other creates the catalogue and
 // appends. When the first goes on, the records already there must stay.
 TEST(HeldAppend, CreatingTheMissingCatalogueKeepsWhatAnotherProgramAppendedMeanwhile) {
     testing::TTempWorkingFolder folder;
