@@ -102,6 +102,9 @@ class TTextFieldFilter {
     bool passes_none_ = false;
 };
 
+// A small program needs less than this many KB of memory.
+inline constexpr std::int32_t SmallProgramKB = 64;
+
 // Whether a record needs less than 64 KB and was released in a year: its memory field
 // below 64 (negative sizes too) and its release date within the year's day numbers,
 // which NaN never is. Exact: a record that passes is one to list.
@@ -112,7 +115,7 @@ class TSmallOfYearFilter {
     bool operator()(const std::byte* record) const {
         const TRecordView bytes(record, record_layout::Size);
         const double release_date = ReleaseDateOf(bytes);
-        return (MemoryKBOf(bytes) < SmallKB) & (release_date > year_.Above) &
+        return (MemoryKBOf(bytes) < SmallProgramKB) & (release_date > year_.Above) &
                (release_date < year_.Below);
     }
 
@@ -139,8 +142,6 @@ class TSmallOfYearFilter {
 #endif
 
   private:
-    static constexpr std::int32_t SmallKB = 64;
-
 #if defined(__SSE2__)
     // For a record and the one after it, all bits set in the half of the one that passes.
     __m128d PairPasses(const std::byte* first) const {
@@ -148,9 +149,10 @@ class TSmallOfYearFilter {
         const __m128d in_year = _mm_and_pd(_mm_cmpgt_pd(dates, _mm_set1_pd(year_.Above)),
                                            _mm_cmplt_pd(dates, _mm_set1_pd(year_.Below)));
         // Each record's verdict on its memory field spread over the 64 bits of its date's.
-        const __m128i is_small = _mm_shuffle_epi32(
-            _mm_cmplt_epi32(PairAt(first, record_layout::MemoryKBOffset), _mm_set1_epi32(SmallKB)),
-            0xA0);
+        const __m128i is_small =
+            _mm_shuffle_epi32(_mm_cmplt_epi32(PairAt(first, record_layout::MemoryKBOffset),
+                                              _mm_set1_epi32(SmallProgramKB)),
+                              0xA0);
         return _mm_and_pd(in_year, _mm_castsi128_pd(is_small));
     }
 

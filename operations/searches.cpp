@@ -71,7 +71,7 @@ void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineS
         RunSearch(
             file, file_name, clear,
             [](const std::byte* record) {
-                return MemoryKBOf(TRecordView(record, record_layout::Size)) < 64;
+                return MemoryKBOf(TRecordView(record, record_layout::Size)) < SmallProgramKB;
             },
             [&](TRecordView record) {
                 return SplitReleaseDate(ReleaseDateOf(record)).Year == 0 ? add_line(record) : true;
