@@ -6,7 +6,6 @@ TCatalogueReader::TCatalogueReader(const std::string& file_name) {
     file_.Bind(file_name);
     file_.OpenForReading();
     records_at_opening_ = file_.Length() / static_cast<std::int64_t>(record_layout::Size);
-    block_ = std::make_unique_for_overwrite<std::byte[]>(BlockBytes);
 }
 
 } // namespace catalog::tool
