@@ -1,6 +1,7 @@
 #include "export_command.h"
 
 #include "catalogue_reader.h"
+#include "counted.h"
 #include "exit_status.h"
 #include "export_formats.h"
 #include "progress_line.h"
@@ -16,10 +17,6 @@ TExportedRecord TextsOf(TRecordView record) {
             .ReleaseDate = IsoDateText(ReleaseDateOf(record)),
             .Developer = DecodeWindows1251(DeveloperBytes(record)),
             .MemoryKB = MemoryKBOf(record)};
-}
-
-std::string RecordsText(std::int64_t count) {
-    return std::to_string(count) + (count == 1 ? " record" : " records");
 }
 
 } // namespace
@@ -55,10 +52,10 @@ int RunExport(const std::string& catalogue, TExportFormat format, TOutput& out,
     if (status != exit_status::Success)
         return status;
     if (unreadable_dates > 0)
-        diagnostics.Warning(RecordsText(unreadable_dates) +
+        diagnostics.Warning(Counted(unreadable_dates, "record") +
                             " with a release date that cannot be read; the date is left empty");
     if (undefined_characters > 0)
-        diagnostics.Warning(RecordsText(undefined_characters) +
+        diagnostics.Warning(Counted(undefined_characters, "record") +
                             " with a byte Windows-1251 leaves undefined, written as U+FFFD");
     return exit_status::Success;
 }

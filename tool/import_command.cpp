@@ -1,6 +1,7 @@
 #include "import_command.h"
 
 #include "catalogue_file.h"
+#include "counted.h"
 #include "csv_reader.h"
 #include "exit_status.h"
 #include "imported_row.h"
@@ -59,10 +60,6 @@ void ReserveForFile(std::vector<TProductRecord>& records, int handle) {
     }
 }
 
-std::string RecordsText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " record" : " records");
-}
-
 } // namespace
 
 int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput& out,
@@ -93,9 +90,8 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
         TCsvReader reader(csv.Get());
         const TProgressLine progress(diagnostics, [&] {
             if (writing > 0)
-                return "import: writing " + RecordsText(writing);
-            const std::int64_t read = rows;
-            return "import: " + std::to_string(read) + (read == 1 ? " row" : " rows") + " read, " +
+                return "import: writing " + Counted(writing.load(), "record");
+            return "import: " + Counted(rows.load(), "row") + " read, " +
                    std::to_string(reader.BytesRead() >> 20) + " MiB";
         });
         bool header_seen = false;
@@ -120,8 +116,7 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
         if (!header_seen)
             throw ECsvError(1, HeaderProblem(TCsvRow{}).value_or(""));
         if (rejected > 0) {
-            diagnostics.Error(csv_file + ": " + std::to_string(rejected) +
-                              (rejected == 1 ? " row" : " rows") + " rejected");
+            diagnostics.Error(csv_file + ": " + Counted(rejected, "row") + " rejected");
             return nothing_written();
         }
         if (!records.empty()) {
@@ -143,7 +138,7 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
         return nothing_written();
     }
     try {
-        out.Write("Appended " + RecordsText(records.size()) + " to " + catalogue + ".\n");
+        out.Write("Appended " + Counted(records.size(), "record") + " to " + catalogue + ".\n");
         out.Flush();
     } catch (const EOutputError& error) {
         diagnostics.Error(error.what());
