@@ -362,6 +362,17 @@ TEST(DiskFull, FullFileSystemLeavesOnlyWholeRecordsAndTheNextAppendFollowsThem) 
     EXPECT_TRUE(result.Passed) << result.Message;
 }
 
+// Limits the files this process writes to bytes, a write past the limit failing with
+// EFBIG rather than ending the process; a problem, or empty.
+std::string LimitFileSize(rlim_t bytes) {
+    if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+        return "cannot ignore the file-size signal";
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return "skip: cannot limit the file size";
+    return {};
+}
+
 // A record that the file-size limit cuts short is refused as on a full disk, and the
 // part of it that was written is taken back.
 TEST(FileSizeLimit, RecordPastTheLimitGivesDiskFullAndLeavesTheCatalogueAsItWas) {
@@ -369,11 +380,8 @@ TEST(FileSizeLimit, RecordPastTheLimitGivesDiskFullAndLeavesTheCatalogueAsItWas)
     AppendNumberedProducts(0, 3);
     const std::vector<unsigned char> before = testing::ReadAllBytes("baza.dat");
     const TChildResult result = RunInChild([&]() -> std::string {
-        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
-            return "cannot ignore the file-size signal";
-        const rlimit limit{.rlim_cur = 48 * 3 + 20, .rlim_max = 48 * 3 + 20};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return "skip: cannot limit the file size";
+        if (std::string problem = LimitFileSize(48 * 3 + 20); !problem.empty())
+            return problem;
         TCatalogueFile file;
         BeginAppending(file);
         if (const std::string error = testing::ErrorOf([&] { AddNumberedProduct(file, 3); });
@@ -398,11 +406,8 @@ TEST(FileSizeLimit, BatchAppendThatCannotFinishLeavesTheCatalogueAsItWas) {
     before.insert(before.end(), 20, 0xEE);
     testing::WriteAllBytes("baza.dat", before);
     const TChildResult result = RunInChild([&]() -> std::string {
-        if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
-            return "cannot ignore the file-size signal";
-        const rlimit limit{.rlim_cur = 48 * 100 + 7, .rlim_max = 48 * 100 + 7};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return "skip: cannot limit the file size";
+        if (std::string problem = LimitFileSize(48 * 100 + 7); !problem.empty())
+            return problem;
         std::vector<TProductRecord> batch(5000);
         for (std::size_t i = 0; i < batch.size(); ++i)
             batch[i].Name = TShortText::FromBytes("N" + std::to_string(i));
