@@ -101,10 +101,14 @@ TChildResult RunInChild(const std::function<std::string()>& body, const TChildOp
     ::close(pipe_ends[1]);
     const std::string verdict = ReadReport(pipe_ends[0]);
     ::close(pipe_ends[0]);
+    return ResultOf(WaitForChild(child), verdict);
+}
+
+int WaitForChild(pid_t child) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    return ResultOf(status, verdict);
+    return status;
 }
 
 } // namespace catalog::hardening

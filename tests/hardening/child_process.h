@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <sys/types.h>
 
 namespace catalog::hardening {
 
@@ -38,6 +39,8 @@ std::string VerdictOf(const std::function<std::string()>& body);
 [[noreturn]] void ReportAndExit(int report, const std::string& verdict);
 std::string ReadReport(int report);
 TChildResult ResultOf(int status, const std::string& verdict);
+// Waits for the child to end or stop and gives its status.
+int WaitForChild(pid_t child);
 
 // The user and group id of nobody.
 inline constexpr unsigned NobodyId = 65534;

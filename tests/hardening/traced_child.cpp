@@ -25,13 +25,6 @@ void* AsArgument(std::uintptr_t number) {
     return reinterpret_cast<void*>(number); // NOLINT(performance-no-int-to-ptr)
 }
 
-int WaitFor(pid_t child) {
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return status;
-}
-
 #ifdef PTRACE_GET_SYSCALL_INFO
 // The kernel's answer to PTRACE_GET_SYSCALL_INFO, laid out as in <linux/ptrace.h>, which
 // cannot be included beside <sys/ptrace.h>; the kernel fills no more than is asked for.
@@ -90,9 +83,9 @@ int Follow(pid_t child, THeldChildResult& result, const THoldRule& hold_here,
     std::uintptr_t signal_to_pass = 0;
     for (;;) {
         if (::ptrace(PTRACE_SYSCALL, child, nullptr, AsArgument(signal_to_pass)) != 0)
-            return WaitFor(child);
+            return WaitForChild(child);
         signal_to_pass = 0;
-        const int status = WaitFor(child);
+        const int status = WaitForChild(child);
         if (WIFEXITED(status) || WIFSIGNALED(status))
             return status;
         if (!WIFSTOPPED(status))
@@ -137,7 +130,7 @@ THeldChildResult RunHeldChild(const std::function<std::string()>& body, const TH
     }
     ::close(pipe_ends[1]);
     std::string problem;
-    int status = WaitFor(child);
+    int status = WaitForChild(child);
     if (WIFSTOPPED(status)) {
 #ifdef PTRACE_GET_SYSCALL_INFO
         status = Follow(child, result, hold_here, while_held, problem);
@@ -147,7 +140,7 @@ THeldChildResult RunHeldChild(const std::function<std::string()>& body, const TH
         if (!problem.empty())
             ::kill(child, SIGKILL);
         if (status == -1)
-            status = WaitFor(child);
+            status = WaitForChild(child);
     }
     const std::string verdict = ReadReport(pipe_ends[0]);
     ::close(pipe_ends[0]);
