@@ -6,7 +6,6 @@
 #include "product_record.h"
 #include "temp_folder.h"
 
-#include <bit>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,15 +31,6 @@ TRecordBytes HealthyRecord(std::string_view name = "Damaged", double day_number 
     return EncodeRecord(record);
 }
 
-void SetDateBits(TRecordBytes& bytes, std::uint64_t bits) {
-    for (std::size_t i = 0; i < 8; ++i)
-        bytes[layout::ReleaseDateOffset + i] = static_cast<std::byte>(bits >> (8 * i));
-}
-
-void SetDate(TRecordBytes& bytes, double day_number) {
-    SetDateBits(bytes, std::bit_cast<std::uint64_t>(day_number));
-}
-
 // A text field whose count byte says more than the 15 characters that follow it.
 void SetOvercountedField(TRecordBytes& bytes, std::size_t offset, std::uint8_t count,
                          std::string_view fifteen) {
@@ -64,10 +54,10 @@ struct TDamagedCase {
 
 std::vector<TDamagedCase> DamagedCases() {
     const auto date = [](double day_number) {
-        return [day_number](TRecordBytes& bytes) { SetDate(bytes, day_number); };
+        return [day_number](TRecordBytes& bytes) { testing::SetReleaseDate(bytes, day_number); };
     };
     const auto date_bits = [](std::uint64_t bits) {
-        return [bits](TRecordBytes& bytes) { SetDateBits(bytes, bits); };
+        return [bits](TRecordBytes& bytes) { testing::SetReleaseDateBits(bytes, bits); };
     };
     return {
         {.Name = "NameCountAbove15",

@@ -3,6 +3,7 @@
 #include "appending.h"
 #include "temp_folder.h"
 
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,15 @@ std::vector<unsigned char> CatalogueBytes(const std::vector<TRecordBytes>& recor
     for (const TRecordBytes& record : records)
         AddBytes(bytes, record);
     return bytes;
+}
+
+void SetReleaseDate(TRecordBytes& bytes, double day_number) {
+    SetReleaseDateBits(bytes, std::bit_cast<std::uint64_t>(day_number));
+}
+
+void SetReleaseDateBits(TRecordBytes& bytes, std::uint64_t bits) {
+    for (std::size_t i = 0; i < sizeof bits; ++i)
+        bytes[record_layout::ReleaseDateOffset + i] = static_cast<std::byte>(bits >> (8 * i));
 }
 
 std::vector<TProductRecord> DecodeCatalogue(std::span<const unsigned char> bytes) {

@@ -20,6 +20,11 @@ TProductRecord Product(std::string_view name, int day, int month, int year,
 std::vector<unsigned char> CatalogueBytes(const std::vector<TProductRecord>& records);
 std::vector<unsigned char> CatalogueBytes(const std::vector<TRecordBytes>& records);
 
+// Puts a release date into a record's bytes, as a day number or as any 64 bits (NaNs
+// of every kind), the way a damaged catalogue may hold it.
+void SetReleaseDate(TRecordBytes& bytes, double day_number);
+void SetReleaseDateBits(TRecordBytes& bytes, std::uint64_t bits);
+
 // Every whole record of a catalogue's bytes, in order; stray bytes at the end are left.
 std::vector<TProductRecord> DecodeCatalogue(std::span<const unsigned char> bytes);
 
