@@ -90,8 +90,6 @@ TEST(SplitReleaseDateTest, FractionIsTheTimeOfDayAndIsDropped) {
     EXPECT_EQ(SplitReleaseDate(LastDayNumber + 0.9), (TDateParts{9999, 12, 31}));
 }
 
-// The day, then the month, then the year text, then the date: the first failure names
-// what failed.
 // Only the whole days of the years 1 to 9999 are dates the program writes.
 TEST(IsWholeDayInRangeTest, TellsWrittenDatesFromDamagedOnes) {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -115,6 +113,8 @@ TEST(IsWholeDayInRangeTest, TellsWrittenDatesFromDamagedOnes) {
         EXPECT_EQ(IsWholeDayInRange(day_number), written) << day_number;
 }
 
+// The day, then the month, then the year text, then the date: the first failure names
+// what failed.
 TEST(ParseReleaseDateTest, ConvertsDayMonthYearThenMakesTheDate) {
     struct TCase {
         const char *day, *month, *year;
