@@ -23,7 +23,7 @@ void TRatioSummary::ReportRuns(const std::vector<Run>& runs) {
             continue;
         const double to_milliseconds = benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                                        benchmark::GetTimeUnitMultiplier(run.time_unit);
-        // A search's name, then "/cold" for the runs with the page cache cold.
+        // A benchmark's name, then "/cold" for the runs with the page cache cold.
         const std::string& name = run.run_name.function_name;
         const std::size_t slash = name.find('/');
         rows_.push_back({name.substr(0, slash), run.run_name.args,
@@ -39,12 +39,12 @@ void TRatioSummary::PrintTable(std::ostream& out) const {
     const auto old_flags = out.flags();
     const auto old_precision = out.precision();
     out << std::fixed << '\n'
-        << std::left << std::setw(24) << "Search" << std::right << std::setw(10) << "Records"
+        << std::left << std::setw(24) << "Benchmark" << std::right << std::setw(10) << "Records"
         << std::setw(7) << "Cache" << std::setw(12) << "Time, ms" << std::setw(12) << "Read, ms"
         << std::setw(8) << "Ratio" << '\n';
     for (const TRow& row : rows_) {
-        out << std::left << std::setw(24) << row.Search << std::right << std::setw(10)
-            << row.Records << std::setw(7) << row.Cache << std::setprecision(3) << std::setw(12)
+        out << std::left << std::setw(24) << row.Name << std::right << std::setw(10) << row.Records
+            << std::setw(7) << row.Cache << std::setprecision(3) << std::setw(12)
             << row.Milliseconds;
         if (row.BaselineMilliseconds > 0)
             out << std::setw(12) << row.BaselineMilliseconds << std::setprecision(2) << std::setw(8)
@@ -53,7 +53,7 @@ void TRatioSummary::PrintTable(std::ostream& out) const {
     }
     out << "Read: the file read in 256 KiB blocks, every byte folded, in the same iterations.\n"
            "Cache: warm, the file in the page cache; cold, evicted from it before every run.\n"
-           "Ratio: search time / read time.\n";
+           "Ratio: time / read time.\n";
     out.flags(old_flags);
     out.precision(old_precision);
 }

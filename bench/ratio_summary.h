@@ -8,13 +8,13 @@
 
 namespace catalog::bench {
 
-// Names of the counters the search benchmarks set.
+// Names of the counters TimeBesideRead sets.
 inline constexpr const char* BaselineCounter = "read_ms";
 inline constexpr const char* RatioCounter = "x_read";
 
-// The console report, followed by a table of each search's time and its ratio to the
+// The console report, followed by a table of each benchmark's time and its ratio to the
 // sequential read of the same file timed in the same iterations, with the page cache
-// warm, or cold for the runs named "<search>/cold". With repetitions the table takes
+// warm, or cold for the runs named "<benchmark>/cold". With repetitions the table takes
 // the medians.
 class TRatioSummary : public benchmark::ConsoleReporter {
   public:
@@ -25,7 +25,7 @@ class TRatioSummary : public benchmark::ConsoleReporter {
 
   private:
     struct TRow {
-        std::string Search;
+        std::string Name;
         std::string Records;
         std::string Cache;
         double Milliseconds = 0;

@@ -4,6 +4,7 @@
 // cache at every size, and once more at the largest size with the file evicted from
 // the cache before every run.
 
+#include "beside_read.h"
 #include "catalogue_file.h"
 #include "catalogue_generator.h"
 #include "kept_outputs.h"
@@ -14,7 +15,6 @@
 #include "temp_folder.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
@@ -87,12 +87,6 @@ class TCacheState {
     TCache cache_;
 };
 
-template <typename Action> double SecondsOf(Action&& action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void SequentialRead(benchmark::State& state, TCache cache) {
     EnterCatalogue(state.range(0));
     const TCacheState cache_state(cache);
@@ -108,9 +102,8 @@ void SequentialRead(benchmark::State& state, TCache cache) {
         static_cast<std::int64_t>(std::filesystem::file_size(CatalogueFileName)));
 }
 
-// Times search, and in the same iterations the sequential read, taking turns which
-// goes first, so that whatever else the machine is doing weighs on both alike.
-// search returns how many results it found.
+// Times search beside the sequential read, with the cache as asked before each run of
+// either. search returns how many results it found.
 template <typename Search>
 void TimeAgainstRead(benchmark::State& state, TCache cache, Search search) {
     const TPreparedCatalogue& catalogue = EnterCatalogue(state.range(0));
@@ -118,34 +111,13 @@ void TimeAgainstRead(benchmark::State& state, TCache cache, Search search) {
     TCatalogueFile file;
     std::int64_t found = 0;
     const auto run_search = [&] { found = search(file, catalogue.Sample); };
-    const auto run_read = [] { benchmark::DoNotOptimize(ReadWholeFile(CatalogueFileName)); };
     run_search(); // sets up whatever is made once per process
     if (!cache_state.Holds(state))
         return;
-    double search_seconds = 0;
-    double read_seconds = 0;
-    bool search_first = false;
-    for ([[maybe_unused]] auto _ : state) {
-        search_first = !search_first;
-        double this_search = 0;
-        if (search_first) {
-            cache_state.BeforeRun();
-            this_search = SecondsOf(run_search);
-            cache_state.BeforeRun();
-            read_seconds += SecondsOf(run_read);
-        } else {
-            cache_state.BeforeRun();
-            read_seconds += SecondsOf(run_read);
-            cache_state.BeforeRun();
-            this_search = SecondsOf(run_search);
-        }
-        search_seconds += this_search;
-        state.SetIterationTime(this_search);
-    }
+    TimeBesideRead(
+        state, [&] { cache_state.BeforeRun(); }, run_search,
+        [] { benchmark::DoNotOptimize(ReadWholeFile(CatalogueFileName)); });
     state.counters["found"] = static_cast<double>(found);
-    state.counters[BaselineCounter] =
-        benchmark::Counter(read_seconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters[RatioCounter] = read_seconds > 0 ? search_seconds / read_seconds : 0;
 }
 
 void FindProduct(benchmark::State& state, TCache cache) {
