@@ -1,5 +1,7 @@
 #include "page_cache.h"
 
+#include "open_file.h"
+
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/mman.h>
@@ -8,27 +10,6 @@
 #include <vector>
 
 namespace catalog::bench {
-namespace {
-
-// An open file, closed when the object goes.
-class TOpenFile {
-  public:
-    explicit TOpenFile(const std::filesystem::path& file)
-        : handle_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (handle_ < 0)
-            throw std::runtime_error("cannot open " + file.string());
-    }
-    ~TOpenFile() { ::close(handle_); }
-    TOpenFile(const TOpenFile&) = delete;
-    TOpenFile& operator=(const TOpenFile&) = delete;
-
-    int Handle() const { return handle_; }
-
-  private:
-    int handle_;
-};
-
-} // namespace
 
 void EvictFromPageCache(const std::filesystem::path& file) {
     const TOpenFile open_file(file);

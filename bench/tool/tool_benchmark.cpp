@@ -8,6 +8,7 @@
 #include "diagnostics.h"
 #include "export_command.h"
 #include "import_command.h"
+#include "open_file.h"
 #include "output.h"
 #include "ratio_summary.h"
 #include "sequential_read.h"
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace catalog::tool::bench {
 namespace {
@@ -28,20 +28,10 @@ namespace fs = std::filesystem;
 constexpr std::int64_t RecordCount = 1'000'000;
 constexpr std::uint64_t Seed = 1251;
 
-class TNullHandle {
-  public:
-    TNullHandle() : handle_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {
-        if (handle_ < 0)
-            throw std::runtime_error("cannot open /dev/null");
-    }
-    ~TNullHandle() { ::close(handle_); }
-    TNullHandle(const TNullHandle&) = delete;
-    TNullHandle& operator=(const TNullHandle&) = delete;
-    int Get() const { return handle_; }
+using catalog::bench::TOpenFile;
 
-  private:
-    int handle_;
-};
+// Where the tool's output and messages go while it is timed.
+constexpr const char* Null = "/dev/null";
 
 void Require(int status, const char* what) {
     if (status != 0)
@@ -52,12 +42,11 @@ void Require(int status, const char* what) {
 struct TPrepared {
     TPrepared() {
         catalog::bench::GenerateCatalogue(Catalogue, RecordCount, Seed);
-        const int csv = ::open(Csv.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        TOutput out(csv);
-        const TNullHandle null;
-        TDiagnostics quiet(null.Get());
+        const TOpenFile csv(Csv, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        TOutput out(csv.Handle());
+        const TOpenFile null(Null, O_WRONLY);
+        TDiagnostics quiet(null.Handle());
         Require(RunExport(Catalogue.string(), TExportFormat::Csv, out, quiet), "export");
-        ::close(csv);
     }
 
     catalog::testing::TTempFolder Folder{"catalog-tool-bench"};
@@ -90,12 +79,12 @@ void SequentialRead(benchmark::State& state) {
 }
 
 void Export(benchmark::State& state, TExportFormat format) {
-    const TNullHandle null;
-    TDiagnostics quiet(null.Get());
+    const TOpenFile null(Null, O_WRONLY);
+    TDiagnostics quiet(null.Handle());
     TimeAgainstRead(
         state, [] {},
         [&] {
-            TOutput out(null.Get());
+            TOutput out(null.Handle());
             Require(RunExport(Prepared().Catalogue.string(), format, out, quiet), "export");
         });
 }
@@ -111,8 +100,8 @@ void ExportJsonLines(benchmark::State& state) {
 // Into an empty folder each time: the catalogue is made by the import. Each catalogue it
 // made is checked and removed before the next run.
 void ImportCsv(benchmark::State& state) {
-    const TNullHandle null;
-    TDiagnostics quiet(null.Get());
+    const TOpenFile null(Null, O_WRONLY);
+    TDiagnostics quiet(null.Handle());
     const TPrepared& prepared = Prepared();
     bool wrong_size = false;
     const auto check_and_remove = [&] {
@@ -122,7 +111,7 @@ void ImportCsv(benchmark::State& state) {
         }
     };
     TimeAgainstRead(state, check_and_remove, [&] {
-        TOutput out(null.Get());
+        TOutput out(null.Handle());
         Require(RunImport(prepared.Imported.string(), prepared.Csv.string(), out, quiet), "import");
     });
     check_and_remove();
