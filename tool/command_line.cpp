@@ -121,15 +121,15 @@ int RunTool(int argc, const char* const* argv, TOutput& out, TDiagnostics& diagn
     if (*check_command)
         return RunCheck(catalogue, out, diagnostics);
     if (*find_command)
-        return RunFind(request.Catalogue, request.Name, out, diagnostics);
+        return RunFind(catalogue, request.Name, out, diagnostics);
     if (*small_command)
-        return RunSmall(request.Catalogue, request.Year, out, diagnostics);
+        return RunSmall(catalogue, request.Year, out, diagnostics);
     const std::optional<TDateBoxes> start = SplitDottedDate(request.Start);
     const std::optional<TDateBoxes> end = SplitDottedDate(request.End);
     if (!start || !end)
         return UsageError(diagnostics, "developer: '" + (start ? request.End : request.Start) +
                                            "' is not a date of the form D.M.YYYY");
-    return RunDeveloper(request.Catalogue, request.Developer, *start, *end, out, diagnostics);
+    return RunDeveloper(catalogue, request.Developer, *start, *end, out, diagnostics);
 }
 
 } // namespace catalog::tool

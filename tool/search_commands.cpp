@@ -67,13 +67,12 @@ class TPrintedLines : public TLineSink {
 
 // Runs a search on the catalogue with a progress line, and reports its failure as the
 // error box would. after_search runs either way, to print what the window shows.
-int RunSearch(const std::optional<std::string>& catalogue, TOutput& out, TDiagnostics& diagnostics,
-              const std::function<void(TCatalogueFile&, const std::string&)>& search,
+int RunSearch(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics,
+              const std::function<void(TCatalogueFile&)>& search,
               const std::function<void()>& after_search) {
-    const std::string file_name = catalogue.value_or(CatalogueFileName);
     try {
         std::error_code unknown_size;
-        const auto size = std::filesystem::file_size(file_name, unknown_size);
+        const auto size = std::filesystem::file_size(catalogue, unknown_size);
         const std::int64_t total = unknown_size ? 0 : static_cast<std::int64_t>(size / RecordSize);
         const std::int64_t read_before = BytesReadByProcess();
         TCatalogueFile file;
@@ -82,7 +81,7 @@ int RunSearch(const std::optional<std::string>& catalogue, TOutput& out, TDiagno
                 return CountLine("search", (BytesReadByProcess() - read_before) / RecordSize, total,
                                  "records");
             });
-            search(file, file_name);
+            search(file);
         } catch (...) {
             after_search();
             FlushWhatWasRead(out);
@@ -91,7 +90,7 @@ int RunSearch(const std::optional<std::string>& catalogue, TOutput& out, TDiagno
         after_search();
         out.Flush();
     } catch (const EInOutError& error) {
-        diagnostics.Error(file_name + ": " + ErrorBoxText(error.what()));
+        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
         return exit_status::Failure;
     } catch (const EConvertError& error) {
         diagnostics.Error(ErrorBoxText(error.what()));
@@ -105,25 +104,21 @@ int RunSearch(const std::optional<std::string>& catalogue, TOutput& out, TDiagno
 
 } // namespace
 
-int RunFind(const std::optional<std::string>& catalogue, std::string_view name, TOutput& out,
+int RunFind(const std::string& catalogue, std::string_view name, TOutput& out,
             TDiagnostics& diagnostics) {
     TPrintedProduct view;
     return RunSearch(
         catalogue, out, diagnostics,
-        [&](TCatalogueFile& file, const std::string& file_name) {
-            FindProductByName(file, name, view, file_name);
-        },
+        [&](TCatalogueFile& file) { FindProductByName(file, name, view, catalogue); },
         [&] { out.Write(view.Shown()); });
 }
 
-int RunSmall(const std::optional<std::string>& catalogue, std::string_view year, TOutput& out,
+int RunSmall(const std::string& catalogue, std::string_view year, TOutput& out,
              TDiagnostics& diagnostics) {
     TPrintedLines lines(out);
     const int status = RunSearch(
         catalogue, out, diagnostics,
-        [&](TCatalogueFile& file, const std::string& file_name) {
-            ListSmallProgramsOfYear(file, year, lines, file_name);
-        },
+        [&](TCatalogueFile& file) { ListSmallProgramsOfYear(file, year, lines, catalogue); },
         [] {});
     if (status == exit_status::Success && lines.InvalidInput()) {
         diagnostics.Error(InvalidInputMessage);
@@ -142,15 +137,14 @@ std::optional<TDateBoxes> SplitDottedDate(std::string_view text) {
                       std::string(text.substr(second + 1))};
 }
 
-int RunDeveloper(const std::optional<std::string>& catalogue, std::string_view developer,
-                 const TDateBoxes& start, const TDateBoxes& end, TOutput& out,
-                 TDiagnostics& diagnostics) {
+int RunDeveloper(const std::string& catalogue, std::string_view developer, const TDateBoxes& start,
+                 const TDateBoxes& end, TOutput& out, TDiagnostics& diagnostics) {
     TPrintedLines lines(out);
     const TPeriodTexts period{start.Day, start.Month, start.Year, end.Day, end.Month, end.Year};
     return RunSearch(
         catalogue, out, diagnostics,
-        [&](TCatalogueFile& file, const std::string& file_name) {
-            ListDeveloperPrograms(file, developer, period, lines, file_name);
+        [&](TCatalogueFile& file) {
+            ListDeveloperPrograms(file, developer, period, lines, catalogue);
         },
         [] {});
 }

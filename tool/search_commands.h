@@ -9,18 +9,18 @@
 
 namespace catalog::tool {
 
-// The three searches of the program's windows, printing what the windows show. The
-// catalogue is "baza.dat" in the working folder unless one is named. A failure prints
-// what the program's error box would show and gives status 1. Texts are UTF-8.
+// The three searches of the program's windows on the named catalogue, printing what the
+// windows show. A failure prints what the program's error box would show and gives
+// status 1. Texts are UTF-8.
 
 // The product's release date, developer and memory size, as the products window shows
 // them, under the window's labels; nothing when no record has the name.
-int RunFind(const std::optional<std::string>& catalogue, std::string_view name, TOutput& out,
+int RunFind(const std::string& catalogue, std::string_view name, TOutput& out,
             TDiagnostics& diagnostics);
 
 // The lines the small-programs window lists. A year that is not a number is reported
 // with the window's own message, "Неверный ввод!", and status 1.
-int RunSmall(const std::optional<std::string>& catalogue, std::string_view year, TOutput& out,
+int RunSmall(const std::string& catalogue, std::string_view year, TOutput& out,
              TDiagnostics& diagnostics);
 
 // A date as the developer window's three boxes hold it.
@@ -33,8 +33,7 @@ struct TDateBoxes {
 std::optional<TDateBoxes> SplitDottedDate(std::string_view text);
 
 // The lines the developer's programs window lists for a period, both ends included.
-int RunDeveloper(const std::optional<std::string>& catalogue, std::string_view developer,
-                 const TDateBoxes& start, const TDateBoxes& end, TOutput& out,
-                 TDiagnostics& diagnostics);
+int RunDeveloper(const std::string& catalogue, std::string_view developer, const TDateBoxes& start,
+                 const TDateBoxes& end, TOutput& out, TDiagnostics& diagnostics);
 
 } // namespace catalog::tool
