@@ -2,7 +2,6 @@
 // reason, the stray bytes, the exit status, and the catalogue left untouched.
 #include "tool_test_support.h"
 
-#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -17,15 +16,6 @@ using namespace catalog::testing;
 using testing::RunTool;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-void SetDateBits(TRecordBytes& bytes, std::uint64_t bits) {
-    for (std::size_t i = 0; i < 8; ++i)
-        bytes[layout::ReleaseDateOffset + i] = static_cast<std::byte>(bits >> (8 * i));
-}
-
-void SetDate(TRecordBytes& bytes, double day_number) {
-    SetDateBits(bytes, std::bit_cast<std::uint64_t>(day_number));
-}
 
 struct TDamageCase {
     const char* Name;
@@ -45,10 +35,10 @@ std::string DateReason(const std::string& shown) {
 
 std::vector<TDamageCase> DamageCases() {
     const auto date = [](double day_number) {
-        return [day_number](TRecordBytes& bytes) { SetDate(bytes, day_number); };
+        return [day_number](TRecordBytes& bytes) { SetReleaseDate(bytes, day_number); };
     };
     const auto date_bits = [](std::uint64_t bits) {
-        return [bits](TRecordBytes& bytes) { SetDateBits(bytes, bits); };
+        return [bits](TRecordBytes& bytes) { SetReleaseDateBits(bytes, bits); };
     };
     return {
         {"NameCountAbove15",
@@ -79,7 +69,7 @@ std::vector<TDamageCase> DamageCases() {
          [](TRecordBytes& bytes) {
              bytes[layout::NameOffset] = std::byte{0xFF};
              bytes[layout::NameOffset + 15] = std::byte{0x98};
-             SetDate(bytes, 0.5);
+             SetReleaseDate(bytes, 0.5);
              bytes[layout::DeveloperOffset + 1] = std::byte{0x98};
          },
          "name count byte 255 is above 15; name holds the byte 0x98, which Windows-1251 leaves "
