@@ -47,11 +47,10 @@ std::uint32_t PackedCharacter(std::string_view utf8) {
 }
 
 // The code page both ways: the UTF-8 of each of its 256 bytes (U+FFFD for the one it
-// leaves undefined), and the byte of each character it holds, by the character's
-// packed UTF-8, sorted. Each byte's UTF-8 is also kept as 4 bytes, its at most 3 bytes
-// and their count last, so that decoding copies 4 bytes a character without a branch.
+// leaves undefined) as 4 bytes, its at most 3 bytes and their count last, so that
+// decoding copies 4 bytes a character without a branch; and the byte of each character
+// it holds, by the character's packed UTF-8, sorted.
 struct TCodePageTables {
-    std::array<std::string, 256> Decoded;
     std::array<std::array<char, 4>, 256> Utf8;
     std::vector<std::pair<std::uint32_t, char>> Encoded;
 };
@@ -72,7 +71,7 @@ TCodePageTables ReadCodePage() {
         FirstFailure.compare_exchange_strong(first, CodeFromErrno(errno));
         throw EInOutError(FirstFailure.load());
     }
-    TCodePageTables tables;
+    TCodePageTables tables{};
     for (int byte = 0; byte < 256; ++byte) {
         char in_byte = static_cast<char>(byte);
         char* in = &in_byte;
@@ -86,20 +85,17 @@ TCodePageTables ReadCodePage() {
         const bool converted =
             ::iconv(converter, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1) &&
             out != out_bytes && static_cast<std::size_t>(out - out_bytes) <= MaxUtf8PerByte;
-        if (!converted) {
-            tables.Decoded[byte] = ReplacementCharacter;
-            continue;
-        }
-        tables.Decoded[byte].assign(out_bytes, out);
-        tables.Encoded.emplace_back(PackedCharacter(tables.Decoded[byte]), in_byte);
+        const std::string_view utf8 =
+            converted ? std::string_view(out_bytes, static_cast<std::size_t>(out - out_bytes))
+                      : ReplacementCharacter;
+        std::array<char, 4>& entry = tables.Utf8[static_cast<std::size_t>(byte)];
+        std::copy(utf8.begin(), utf8.end(), entry.begin());
+        entry[MaxUtf8PerByte] = static_cast<char>(utf8.size());
+        if (converted)
+            tables.Encoded.emplace_back(PackedCharacter(utf8), in_byte);
     }
     ::iconv_close(converter);
     std::sort(tables.Encoded.begin(), tables.Encoded.end());
-    for (std::size_t byte = 0; byte < tables.Decoded.size(); ++byte) {
-        const std::string& utf8 = tables.Decoded[byte];
-        std::copy(utf8.begin(), utf8.end(), tables.Utf8[byte].begin());
-        tables.Utf8[byte][MaxUtf8PerByte] = static_cast<char>(utf8.size());
-    }
     return tables;
 }
 
