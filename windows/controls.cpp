@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QValidator>
 
@@ -74,6 +75,19 @@ QLineEdit* AddResultEdit(QWidget* window, const QString& name, QRect geometry, c
     if (typing_limit != NoTypingLimit)
         edit->setValidator(new TTypingLimit(typing_limit, edit));
     edit->setEnabled(false);
+    // Greyed as the toolkit greys a disabled box, but with text a person can read: the
+    // toolkit's disabled grey stands at about 1.6:1 against the box. A quarter of the
+    // way from the text colour to the box's keeps it dark in a light theme and light in
+    // a dark one.
+    QPalette palette = edit->palette();
+    const QColor ink = palette.color(QPalette::Active, QPalette::Text);
+    const QColor box = palette.color(QPalette::Disabled, QPalette::Base);
+    const auto quarter_way = [](int from, int to) { return from + (to - from) / 4; };
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QColor(quarter_way(ink.red(), box.red()),
+                            quarter_way(ink.green(), box.green()),
+                            quarter_way(ink.blue(), box.blue())));
+    edit->setPalette(palette);
     return edit;
 }
 

@@ -1,8 +1,12 @@
 // The products window: looking a product up by its exact name.
 #include "window_test_support.h"
 
+#include <QImage>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,6 +22,32 @@ QStringList ResultBoxes(QWidget& window) {
     for (const QString& edit : {u"Edit6"_s, u"Edit5"_s, u"Edit2"_s, u"Edit3"_s, u"Edit4"_s})
         texts.append(Edit(window, edit).text());
     return texts;
+}
+
+// Relative luminance of a colour, as contrast rules for text define it.
+double Luminance(QColor colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// The contrast between a box's text and the box, as drawn: its darkest pixel against
+// its most common one (the box's face).
+double TextContrast(QWidget& box) {
+    const QImage image = box.grab().toImage();
+    std::map<QRgb, int> counts;
+    double darkest = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+            darkest = std::min(darkest, Luminance(image.pixelColor(x, y)));
+        }
+    }
+    const auto face = std::ranges::max_element(
+        counts, [](const auto& a, const auto& b) { return a.second < b.second; });
+    return (Luminance(QColor::fromRgb(face->first)) + 0.05) / (darkest + 0.05);
 }
 
 } // namespace
@@ -116,6 +146,16 @@ class TProductsWindowTest : public QObject {
         QCOMPARE(Edit(Products(), u"Edit1"_s).text(), u"Tool"_s);
         QCOMPARE(ResultBoxes(Products()),
                  (QStringList{u"1"_s, u"2"_s, u"2003"_s, u"Dev"_s, u"4"_s}));
+    }
+
+    // 4.5:1 is the usual least contrast for text; the toolkit's disabled grey gave 1.6.
+    void theResultsStandOutFromTheirBoxes() {
+        WriteCatalogue({Product("Tool", 31, 12, 2005, "Developer", 64)});
+        LookUp(u"Tool"_s);
+        for (const QString& edit : {u"Edit2"_s, u"Edit3"_s, u"Edit4"_s, u"Edit5"_s, u"Edit6"_s}) {
+            const double contrast = TextContrast(Edit(Products(), edit));
+            QVERIFY2(contrast >= 4.5, qPrintable(edit + u": "_s + QString::number(contrast)));
+        }
     }
 
     void theQueryBoxTakesFifteenCharactersAndTheResultsNoInput() {
