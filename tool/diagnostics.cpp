@@ -13,13 +13,6 @@ constexpr std::string_view WipeLine = "\r\x1b[K";
 
 } // namespace
 
-std::string ErrorBoxText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
-}
-
 TDiagnostics::TDiagnostics(int handle) : handle_(handle), is_terminal_(::isatty(handle) == 1) {}
 
 void TDiagnostics::Error(std::string_view text) {

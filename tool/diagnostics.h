@@ -6,10 +6,6 @@
 
 namespace catalog::tool {
 
-// The text the program's error box shows for a message: a "." is added when the message
-// is not empty and its last character sorts after ".".
-std::string ErrorBoxText(std::string_view message);
-
 // Standard error: messages prefixed with the tool's name, and the one progress line,
 // which a message first wipes so that the two never run into each other. Safe to use from
 // the progress thread and the working thread at once.

@@ -3,6 +3,7 @@
 #include "catalogue_file.h"
 #include "counted.h"
 #include "csv_reader.h"
+#include "error_text.h"
 #include "exit_status.h"
 #include "imported_row.h"
 #include "in_out_error.h"

@@ -3,6 +3,7 @@
 #include "appending.h"
 #include "convert_error.h"
 #include "diagnostics.h"
+#include "error_text.h"
 #include "export_formats.h"
 #include "text_field.h"
 

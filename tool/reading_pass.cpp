@@ -1,5 +1,6 @@
 #include "reading_pass.h"
 
+#include "error_text.h"
 #include "exit_status.h"
 #include "in_out_error.h"
 

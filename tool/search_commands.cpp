@@ -2,6 +2,7 @@
 
 #include "catalogue_file.h"
 #include "convert_error.h"
+#include "error_text.h"
 #include "exit_status.h"
 #include "in_out_error.h"
 #include "integer_text.h"

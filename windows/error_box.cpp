@@ -1,14 +1,13 @@
 #include "error_box.h"
 
 #include "application_title.h"
+#include "error_text.h"
 #include "message_boxes.h"
 
 namespace catalog {
 
 QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    return QString::fromStdString(ErrorBoxText(message.toStdString()));
 }
 
 void ShowErrorBox(QWidget* owner, const QString& message) {
