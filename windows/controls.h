@@ -44,8 +44,9 @@ inline constexpr int NoTypingLimit = 0;
 QLineEdit* AddEdit(QWidget* window, const QString& name, QRect geometry, const QString& text,
                    int typing_limit, const QString& accessible_name);
 
-// A box that only shows results: greyed and without input, its text dark enough to read. Its limit would bind only
-// typing, never the texts the program puts into it, which are always shown whole.
+// A box that only shows results: greyed and without input, its text dark enough to
+// read. Its limit would bind only typing, never the texts the program puts into it,
+// which are always shown whole.
 QLineEdit* AddResultEdit(QWidget* window, const QString& name, QRect geometry, const QString& text,
                          int typing_limit, const QString& accessible_name);
 

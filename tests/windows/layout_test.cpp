@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <QValidator>
 #include <limits>
@@ -202,14 +201,6 @@ bool ShowsWhole(QLineEdit& edit, const QString& text) {
     return cursor_before == cursor_after;
 }
 
-// The room a list line needs to be drawn whole: what the style asks for its text.
-int LineWidthNeeded(const QListView& list, const QModelIndex& line) {
-    QStyleOptionViewItem option;
-    option.initFrom(&list);
-    option.font = list.font();
-    return QStyledItemDelegate().sizeHint(option, line).width();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(const TLayout*)
@@ -371,7 +362,7 @@ class TLayoutTest : public QObject {
         auto& view = Find<QListView>(*form, list);
         QCOMPARE(view.model()->rowCount(), 3);
         const QModelIndex wide = view.model()->index(1, 0);
-        const int needed = LineWidthNeeded(view, wide);
+        const int needed = LineWidthNeeded(view, wide.row());
         QVERIFY2(needed > view.viewport()->width(), "the line is wider than the list");
         // The scroll bar appears once the view has laid its lines out.
         QScrollBar& bar = *view.horizontalScrollBar();

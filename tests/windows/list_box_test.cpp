@@ -2,28 +2,21 @@
 // ends as adding them one by one would have left it; every line can be scrolled into
 // sight whole.
 #include "list_box.h"
+#include "window_test_support.h"
 
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace catalog;
+using namespace catalog::testing;
 
 namespace {
 
 const QString Wide = u"Абвгдежзийклмно - Щщщщщщщщщщщщщщщ - 31.12.2005 - -2147483648"_s;
 // A soft hyphen has an advance of its own but shows as nothing inside a line.
 const QString SoftHyphens(100, QChar(0x00AD));
-
-// The room a line needs to be drawn whole: what the style asks for its text.
-int WidthNeeded(const QListView& list, int row) {
-    QStyleOptionViewItem option;
-    option.initFrom(&list);
-    option.font = list.font();
-    return QStyledItemDelegate().sizeHint(option, list.model()->index(row, 0)).width();
-}
 
 } // namespace
 
@@ -105,7 +98,7 @@ class TListBoxTest : public QObject {
         QScrollBar& bar = *box_->horizontalScrollBar();
         for (int row = 0; row < box_->model()->rowCount(); ++row) {
             const QModelIndex line = box_->model()->index(row, 0);
-            const int needed = WidthNeeded(*box_, row);
+            const int needed = LineWidthNeeded(*box_, row);
             bar.setValue(bar.minimum());
             QVERIFY(box_->visualRect(line).left() >= 0);
             QVERIFY2(box_->visualRect(line).width() >= needed, qPrintable(line.data().toString()));

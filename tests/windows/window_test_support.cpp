@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -125,6 +126,13 @@ QStringList ListLines(QWidget& window, const QString& list_box) {
     for (int row = 0; row < model->rowCount(); ++row)
         lines.append(model->index(row, 0).data().toString());
     return lines;
+}
+
+int LineWidthNeeded(const QListView& list, int row) {
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    return QStyledItemDelegate().sizeHint(option, list.model()->index(row, 0)).width();
 }
 
 } // namespace catalog::testing

@@ -97,4 +97,7 @@ bool ActivateWindow(QWidget& window);
 
 QStringList ListLines(QWidget& window, const QString& list_box);
 
+// The room a list line needs to be drawn whole: what the style asks for its text.
+int LineWidthNeeded(const QListView& list, int row);
+
 } // namespace catalog::testing
