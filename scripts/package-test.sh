@@ -86,7 +86,7 @@ echo "-- installing it"
 apt_get install "$deb"
 installed || fail "$package is not installed after apt-get install"
 dpkg-query -L "$package" >"$work/files"
-for file in /usr/bin/catalog "$desktop_entry" "$metainfo" "$icon"; do
+for file in /usr/bin/catalog /usr/bin/catalog-tool "$desktop_entry" "$metainfo" "$icon"; do
     grep -qxF "$file" "$work/files" || fail "the package does not install $file"
     [[ -f $file ]] || fail "$file is missing after installing"
 done
@@ -107,6 +107,9 @@ grep -qxF "$program" "$work/files" || fail "$exec_command runs $program, not the
 smoke=(xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb)
 "${smoke[@]}" bash tests/windows/program_smoke_test.sh "$exec_command"
 "${smoke[@]}" bash scripts/error-caption-check.sh "$exec_command" catalog
+# The command-line tool the metadata names runs from the PATH too.
+tool_version=$(cd "$work" && catalog-tool --version) || fail "catalog-tool --version failed"
+echo "installed: $tool_version"
 
 echo "-- removing it"
 apt_get remove "$package"
