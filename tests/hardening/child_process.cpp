@@ -1,8 +1,9 @@
 #include "child_process.h"
 
+#include "unprivileged_user.h"
+
 #include <cerrno>
 #include <exception>
-#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,13 +11,8 @@ namespace catalog::hardening {
 namespace {
 
 std::string DropPrivileges() {
-    if (::geteuid() != 0)
-        return {};
-    if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)
-        return "cannot become the user nobody";
-    if (::setuid(0) == 0)
-        return "root privileges came back";
-    return {};
+    const char* failure = catalog::testing::BecomeNobody();
+    return failure != nullptr ? failure : std::string();
 }
 
 void WriteAll(int handle, const std::string& text) {

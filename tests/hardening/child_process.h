@@ -42,7 +42,4 @@ TChildResult ResultOf(int status, const std::string& verdict);
 // Waits for the child to end or stop and gives its status.
 int WaitForChild(pid_t child);
 
-// The user and group id of nobody.
-inline constexpr unsigned NobodyId = 65534;
-
 } // namespace catalog::hardening

@@ -121,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "records: 1\ndamaged records: 0\nstray bytes after the last record: 0\n"}),
     [](const ::testing::TestParamInfo<TAccessCase>& info) { return std::string(info.param.Name); });
 
+// A clone in root's home lies in a folder only root may enter: the unprivileged cases
+// must not depend on the folders above the tool.
+TEST(AccessAsNobody, RunsAToolInAFolderNobodyMayEnter) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "switching to the user nobody needs root";
+    TTempFolder work;
+    TTempFolder private_home;
+    const fs::path tool = private_home.Path() / "catalog-tool";
+    fs::copy_file(CATALOG_TOOL_PATH, tool);
+    fs::permissions(private_home.Path(), fs::perms::owner_all);
+    fs::permissions(work.Path(), fs::perms::all);
+    const auto result =
+        RunTool({"--version"}, {.Folder = work.Path(), .Unprivileged = true, .Tool = tool});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_NE(result.Out.find(CATALOG_VERSION), std::string::npos) << result.Out;
+}
+
 // Through --file, a folder that does not exist is named as the program names it.
 TEST(AccessThroughFile, MissingFolderIsAnInvalidFilename) {
     TTempFolder folder;

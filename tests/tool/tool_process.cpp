@@ -1,9 +1,10 @@
 #include "tool_process.h"
 
+#include "unprivileged_user.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -18,25 +19,31 @@ void MakePipe(int ends[2]) {
 }
 
 // In the child, between fork and exec: only calls that are safe there.
-[[noreturn]] void BecomeTool(const std::vector<const char*>& argv, const TToolOptions& options,
-                             int out, int err) {
+[[noreturn]] void BecomeTool(int tool, const std::vector<const char*>& argv,
+                             const TToolOptions& options, int out, int err) {
     const int null_input = ::open("/dev/null", O_RDONLY);
     if (null_input < 0 || ::dup2(null_input, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err, STDERR_FILENO) < 0)
         ::_exit(126);
     if (!options.Folder.empty() && ::chdir(options.Folder.c_str()) != 0)
         ::_exit(126);
-    if (options.Unprivileged && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+    if (options.Unprivileged && catalog::testing::BecomeNobody() != nullptr)
         ::_exit(126);
-    ::execv(argv[0], const_cast<char* const*>(argv.data()));
+    // Through the handle opened before the user changed, so that the folders above the
+    // tool need not let nobody in (a clone in root's home, say).
+    ::fexecve(tool, const_cast<char* const*>(argv.data()), environ);
     ::_exit(127);
 }
 
 } // namespace
 
 TToolProcess::TToolProcess(const std::vector<std::string>& arguments, const TToolOptions& options) {
-    std::vector<const char*> argv{CATALOG_TOOL_PATH};
+    const std::filesystem::path tool_path =
+        options.Tool.empty() ? std::filesystem::path(CATALOG_TOOL_PATH) : options.Tool;
+    const int tool = ::open(tool_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (tool < 0)
+        throw std::runtime_error("cannot open " + tool_path.string());
+    std::vector<const char*> argv{tool_path.c_str()};
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
@@ -49,7 +56,9 @@ TToolProcess::TToolProcess(const std::vector<std::string>& arguments, const TToo
     if (child_ < 0)
         throw std::runtime_error("cannot fork");
     if (child_ == 0)
-        BecomeTool(argv, options, out[1], options.ErrorHandle < 0 ? err[1] : options.ErrorHandle);
+        BecomeTool(tool, argv, options, out[1],
+                   options.ErrorHandle < 0 ? err[1] : options.ErrorHandle);
+    ::close(tool);
     ::close(out[1]);
     out_ = out[0];
     if (err[1] >= 0) {

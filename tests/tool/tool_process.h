@@ -19,6 +19,8 @@ struct TToolOptions {
     std::filesystem::path Folder;
     // Run as the user nobody, as root ignores permission bits.
     bool Unprivileged = false;
+    // The tool to start; the built one when empty.
+    std::filesystem::path Tool = {};
     // A handle to give the tool as its standard error instead of a pipe (a terminal, say).
     int ErrorHandle = -1;
 };
@@ -49,8 +51,5 @@ TToolResult RunTool(const std::vector<std::string>& arguments, const TToolOption
 // that a tool that never does cannot hang the tests, the wait ends after a minute with
 // -1.
 int OpenPipeForWriting(const std::filesystem::path& pipe);
-
-// The user and group id of nobody.
-inline constexpr unsigned NobodyId = 65534;
 
 } // namespace catalog::tool::testing
