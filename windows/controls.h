@@ -13,8 +13,8 @@ class QWidget;
 
 namespace catalog {
 
-// The controls of the windows stand at fixed client coordinates and carry the
-// system's names (Button1, Edit3, ...) as object names.
+// The controls of the windows stand at fixed client coordinates and carry fixed object
+// names (Button1, Edit3, ...), by which tools and tests find them.
 
 QPushButton* AddButton(QWidget* window, const QString& name, QRect geometry,
                        const QString& caption);

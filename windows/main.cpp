@@ -7,6 +7,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     catalog::InitializeApplicationTitle();
     catalog::TProgramWindows windows;
-    windows.Form1.ShowWindow();
+    windows.MainMenu.ShowWindow();
     return QApplication::exec();
 }

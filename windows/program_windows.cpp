@@ -3,9 +3,9 @@
 namespace catalog {
 
 TProgramWindows::TProgramWindows()
-    : Form1(CatalogueFile), Form2(CatalogueFile), Form3(CatalogueFile), Form4(CatalogueFile),
-      Form5(CatalogueFile) {
-    Form1.SetWindows(Form2, Form3, Form4, Form5);
+    : MainMenu(CatalogueFile), AddWindow(CatalogueFile), ProductsWindow(CatalogueFile),
+      SmallProgramsWindow(CatalogueFile), DeveloperWindow(CatalogueFile) {
+    MainMenu.SetWindows(AddWindow, ProductsWindow, SmallProgramsWindow, DeveloperWindow);
 }
 
 } // namespace catalog

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "add_window.h"
 #include "catalogue_file.h"
+#include "developer_window.h"
+#include "main_menu.h"
+#include "products_window.h"
+#include "small_programs_window.h"
 
 namespace catalog {
 
-// The program's five windows, created once at start-up in the order Form1 (the main
-// window) to Form5, all hidden, and destroyed when the program ends.
+// The program's five windows, created once at start-up in the order below, the main
+// menu first, all hidden, and destroyed when the program ends.
 struct TProgramWindows {
     TProgramWindows();
 
@@ -20,11 +20,11 @@ struct TProgramWindows {
     // closes it within one click.
     TCatalogueFile CatalogueFile;
 
-    TForm1 Form1;
-    TForm2 Form2;
-    TForm3 Form3;
-    TForm4 Form4;
-    TForm5 Form5;
+    TMainMenu MainMenu;
+    TAddWindow AddWindow;
+    TProductsWindow ProductsWindow;
+    TSmallProgramsWindow SmallProgramsWindow;
+    TDeveloperWindow DeveloperWindow;
 };
 
 } // namespace catalog

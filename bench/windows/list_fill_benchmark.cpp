@@ -3,15 +3,15 @@
 // 10^5 are listed. The search alone, into a sink that keeps nothing, is timed beside
 // it, so the difference is what the window adds, and so is finding the widest of the
 // lines, which the window does to let them be scrolled sideways.
-#include "Unit4.h"
-#include "Unit5.h"
 #include "appending.h"
 #include "catalogue_file.h"
+#include "developer_window.h"
 #include "list_box.h"
 #include "list_catalogue.h"
 #include "message_boxes.h"
 #include "outputs.h"
 #include "searches.h"
+#include "small_programs_window.h"
 #include "temp_folder.h"
 #include "widest_line.h"
 
@@ -60,7 +60,7 @@ void ShowListAfterSearch(benchmark::State& state, QWidget& window, const QString
 
 void BM_SmallProgramsWindow(benchmark::State& state) {
     catalog::TCatalogueFile catalogue_file;
-    catalog::TForm4 window(catalogue_file);
+    catalog::TSmallProgramsWindow window(catalogue_file);
     window.findChild<QLineEdit*>(u"Edit1"_s)
         ->setText(QString::fromUtf8(catalog::bench::ListedYear));
     window.ShowWindow();
@@ -70,7 +70,7 @@ void BM_SmallProgramsWindow(benchmark::State& state) {
 
 void BM_DeveloperWindow(benchmark::State& state) {
     catalog::TCatalogueFile catalogue_file;
-    catalog::TForm5 window(catalogue_file);
+    catalog::TDeveloperWindow window(catalogue_file);
     const auto set = [&](const QString& edit, const QString& text) {
         window.findChild<QLineEdit*>(edit)->setText(text);
     };
@@ -111,7 +111,7 @@ void BM_SmallProgramsSearchAlone(benchmark::State& state) {
 // Finding the widest of the lines the small-programs window lists, in its list's font.
 void BM_WidestLineAlone(benchmark::State& state) {
     catalog::TCatalogueFile catalogue_file;
-    catalog::TForm4 window(catalogue_file);
+    catalog::TSmallProgramsWindow window(catalogue_file);
     window.findChild<QLineEdit*>(u"Edit1"_s)
         ->setText(QString::fromUtf8(catalog::bench::ListedYear));
     window.findChild<QPushButton*>(u"Button2"_s)->click();

@@ -17,8 +17,8 @@ class TAddWindowTest : public QObject {
 
   private:
     std::optional<TProgramFixture> program_;
-    TForm1& Menu() { return program_->Windows->Form1; }
-    TForm2& Add() { return program_->Windows->Form2; }
+    TMainMenu& Menu() { return program_->Windows->MainMenu; }
+    TAddWindow& Add() { return program_->Windows->AddWindow; }
     TMessageRecorder& Messages() { return program_->Messages; }
 
     // The main menu's "Добавить", then the add window active with the focus in its
@@ -140,7 +140,7 @@ class TAddWindowTest : public QObject {
         Type({u"Tool"_s, u"1"_s, u"1"_s, u"2001"_s, u"Dev"_s, u"8"_s});
         Click(Add(), u"Button1"_s);
 
-        Click(program_->Windows->Form3, u"Button1"_s); // "Показать" in the products window
+        Click(program_->Windows->ProductsWindow, u"Button1"_s); // "Показать" in the products window
         Click(Add(), u"Button1"_s);
         Click(Add(), u"Button2"_s);
 

@@ -22,14 +22,14 @@ class TDeveloperWindowTest : public QObject {
 
   private:
     std::optional<TProgramFixture> program_;
-    TForm5& Developer() { return program_->Windows->Form5; }
+    TDeveloperWindow& Developer() { return program_->Windows->DeveloperWindow; }
     TMessageRecorder& Messages() { return program_->Messages; }
     QStringList Lines() { return ListLines(Developer(), u"ListBox1"_s); }
 
     // Opens the window from the main menu, types the developer and, unless empty, the
     // six period texts, and presses "Поиск".
     void Search(const QString& developer, const QStringList& period = {}) {
-        Click(program_->Windows->Form1, u"Button3"_s);
+        Click(program_->Windows->MainMenu, u"Button3"_s);
         QVERIFY(ActivateWindow(Developer()));
         Edit(Developer(), u"Edit3"_s).clear();
         ClickAndType(Developer(), u"Edit3"_s, developer);
@@ -126,7 +126,7 @@ class TDeveloperWindowTest : public QObject {
 
         Click(Developer(), u"Button1"_s); // "Выход"
         QVERIFY(!Developer().isVisible());
-        Click(program_->Windows->Form1, u"Button3"_s);
+        Click(program_->Windows->MainMenu, u"Button3"_s);
 
         QVERIFY(Developer().isVisible());
         QCOMPARE(Edit(Developer(), u"Edit3"_s).text(), u"Dev"_s);
@@ -136,7 +136,7 @@ class TDeveloperWindowTest : public QObject {
 
     void aSearchEndsAppendingUnderWay() {
         WriteCatalogue({Product("Tool", 1, 1, 2001, "Dev", 1)});
-        Click(program_->Windows->Form1, u"Button1"_s); // begin appending
+        Click(program_->Windows->MainMenu, u"Button1"_s); // begin appending
         QVERIFY(program_->Windows->CatalogueFile.IsOpen());
         Messages().Forget();
 
@@ -144,7 +144,7 @@ class TDeveloperWindowTest : public QObject {
         Search(u"Dev"_s);
         QVERIFY(!program_->Windows->CatalogueFile.IsOpen());
 
-        TForm2& add = program_->Windows->Form2;
+        TAddWindow& add = program_->Windows->AddWindow;
         SetAddWindowTexts(add, {u"New"_s, u"1"_s, u"1"_s, u"2002"_s, u"Dev"_s, u"1"_s});
         Click(add, u"Button1"_s);
 

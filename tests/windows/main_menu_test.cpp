@@ -37,8 +37,8 @@ class TMainMenuTest : public QObject {
     }
 
     void firstStartCreatesTheCatalogueAndOpensAnEmptyAddWindow() {
-        TForm1& menu = Windows().Form1;
-        TForm2& add = Windows().Form2;
+        TMainMenu& menu = Windows().MainMenu;
+        TAddWindow& add = Windows().AddWindow;
         QVERIFY(ActivateWindow(menu));
         bool file_existed_during_message = true;
         Messages().OnShow = [&] {
@@ -63,20 +63,20 @@ class TMainMenuTest : public QObject {
     void aFailingBeginShowsTheErrorAndNoAddWindow() {
         // A folder where the catalogue should be cannot be opened as a file.
         std::filesystem::create_directory("baza.dat");
-        Click(Windows().Form1, u"Button1"_s);
+        Click(Windows().MainMenu, u"Button1"_s);
 
         QCOMPARE(Messages().Shown(),
                  (QStringList{FileOpenedBoxSeen(), ErrorBoxSeen(u"File access denied."_s)}));
-        QCOMPARE(Messages().LastOwner(), &Windows().Form1);
-        QVERIFY(!Windows().Form2.isVisible());
+        QCOMPARE(Messages().LastOwner(), &Windows().MainMenu);
+        QVERIFY(!Windows().AddWindow.isVisible());
     }
 
     void pressingAddAgainShowsTheMessageAndBeginsAfresh() {
-        TForm1& menu = Windows().Form1;
-        TForm2& add = Windows().Form2;
+        TMainMenu& menu = Windows().MainMenu;
+        TAddWindow& add = Windows().AddWindow;
         Click(menu, u"Button1"_s);
         // A search ends the appending under way ...
-        Click(Windows().Form3, u"Button1"_s);
+        Click(Windows().ProductsWindow, u"Button1"_s);
         QVERIFY(!Windows().CatalogueFile.IsOpen());
 
         Click(menu, u"Button1"_s);
@@ -102,12 +102,13 @@ class TMainMenuTest : public QObject {
     void theButtonsOpenTheirWindows() {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        QVERIFY(ActivateWindow(Windows().Form1));
+        QVERIFY(ActivateWindow(Windows().MainMenu));
 
-        Click(Windows().Form1, button);
+        Click(Windows().MainMenu, button);
 
-        const QList<TFormWindow*> visible = {&Windows().Form2, &Windows().Form3, &Windows().Form4,
-                                             &Windows().Form5};
+        const QList<TFormWindow*> visible = {&Windows().AddWindow, &Windows().ProductsWindow,
+                                             &Windows().SmallProgramsWindow,
+                                             &Windows().DeveloperWindow};
         for (TFormWindow* form : visible)
             QCOMPARE(form->isVisible(), form->objectName() == window);
         QWidget* opened = QApplication::topLevelWidgets().value(0);
@@ -126,7 +127,7 @@ class TMainMenuTest : public QObject {
 
     void closingTheMainWindowEndsTheProgram() {
         QFETCH(bool, by_exit_button);
-        TForm1& menu = Windows().Form1;
+        TMainMenu& menu = Windows().MainMenu;
         menu.ShowWindow();
         Click(menu, u"Button1"_s); // appending under way
         Click(menu, u"Button4"_s); // and a search window open

@@ -57,12 +57,12 @@ class TProductsWindowTest : public QObject {
 
   private:
     std::optional<TProgramFixture> program_;
-    TForm3& Products() { return program_->Windows->Form3; }
+    TProductsWindow& Products() { return program_->Windows->ProductsWindow; }
     TMessageRecorder& Messages() { return program_->Messages; }
 
     // Opens the window from the main menu, types the name and presses "Показать".
     void LookUp(const QString& name) {
-        Click(program_->Windows->Form1, u"Button4"_s);
+        Click(program_->Windows->MainMenu, u"Button4"_s);
         QVERIFY(ActivateWindow(Products()));
         ClickAndType(Products(), u"Edit1"_s, name);
         Click(Products(), u"Button1"_s);
@@ -140,7 +140,7 @@ class TProductsWindowTest : public QObject {
 
         Click(Products(), u"Button2"_s); // "Закрыть"
         QVERIFY(!Products().isVisible());
-        Click(program_->Windows->Form1, u"Button4"_s);
+        Click(program_->Windows->MainMenu, u"Button4"_s);
 
         QVERIFY(Products().isVisible());
         QCOMPARE(Edit(Products(), u"Edit1"_s).text(), u"Tool"_s);

@@ -14,14 +14,14 @@ class TSmallProgramsWindowTest : public QObject {
 
   private:
     std::optional<TProgramFixture> program_;
-    TForm4& Small() { return program_->Windows->Form4; }
+    TSmallProgramsWindow& Small() { return program_->Windows->SmallProgramsWindow; }
     TMessageRecorder& Messages() { return program_->Messages; }
     QStringList Lines() { return ListLines(Small(), u"ListBox2"_s); }
 
     // Opens the window from the main menu, types the year (unless the initial text is
     // kept) and presses "Поиск".
     void Search(const std::optional<QString>& year) {
-        Click(program_->Windows->Form1, u"Button2"_s);
+        Click(program_->Windows->MainMenu, u"Button2"_s);
         QVERIFY(ActivateWindow(Small()));
         if (year) {
             Edit(Small(), u"Edit1"_s).clear();
@@ -102,7 +102,7 @@ class TSmallProgramsWindowTest : public QObject {
 
         Click(Small(), u"Button1"_s); // "Выход"
         QVERIFY(!Small().isVisible());
-        Click(program_->Windows->Form1, u"Button2"_s);
+        Click(program_->Windows->MainMenu, u"Button2"_s);
 
         QVERIFY(Small().isVisible());
         QCOMPARE(Edit(Small(), u"Edit1"_s).text(), u"1999"_s);

@@ -83,10 +83,11 @@ TProgramFixture::TProgramFixture() {
 }
 
 QList<TFormWindow*> AllWindows(TProgramWindows& windows) {
-    return {&windows.Form1, &windows.Form2, &windows.Form3, &windows.Form4, &windows.Form5};
+    return {&windows.MainMenu, &windows.AddWindow, &windows.ProductsWindow,
+            &windows.SmallProgramsWindow, &windows.DeveloperWindow};
 }
 
-void SetAddWindowTexts(TForm2& add, const TTypedProduct& product) {
+void SetAddWindowTexts(TAddWindow& add, const TTypedProduct& product) {
     Edit(add, u"Edit1"_s).setText(product.Name);
     Edit(add, u"Edit2"_s).setText(product.Day);
     Edit(add, u"Edit5"_s).setText(product.Month);

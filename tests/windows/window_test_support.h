@@ -60,7 +60,7 @@ class TProgramFixture {
     std::unique_ptr<TProgramWindows> Windows;
 };
 
-// Form1 to Form5.
+// The five windows, the main menu first.
 QList<TFormWindow*> AllWindows(TProgramWindows& windows);
 
 // The six texts of a product as the add window's boxes hold them.
@@ -70,7 +70,7 @@ struct TTypedProduct {
 
 // Puts the texts into the add window's six boxes directly, the name box first, as
 // pasting would, without the clicks and key presses of typing.
-void SetAddWindowTexts(TForm2& add, const TTypedProduct& product);
+void SetAddWindowTexts(TAddWindow& add, const TTypedProduct& product);
 
 // The control of a window with the given object name; throws (failing the test) when
 // the window has none of that kind.

@@ -12,24 +12,24 @@ class TListBox;
 
 // The small-programs window, "<64K": lists the programs of a year that need less than
 // 64 KB.
-class TForm4 : public TFormWindow {
+class TSmallProgramsWindow : public TFormWindow {
     Q_OBJECT
 
   public:
     // Searches catalogue_file, which outlives the window.
-    explicit TForm4(TCatalogueFile& catalogue_file);
+    explicit TSmallProgramsWindow(TCatalogueFile& catalogue_file);
 
-    void Button1Click(); // "Выход"
-    void Button2Click(); // "Поиск"
+    void ExitPressed();
+    void SearchPressed();
 
   private:
     // The year text is not a number.
     void ReportInvalidInput();
 
-    QPushButton* Button1;
-    TListBox* ListBox2;
-    QPushButton* Button2;
-    QLineEdit* Edit1;
+    QPushButton* exit_button_;
+    TListBox* programs_list_;
+    QPushButton* search_button_;
+    QLineEdit* year_box_;
 
     TCatalogueFile& catalogue_file_;
 };

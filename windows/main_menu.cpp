@@ -1,0 +1,89 @@
+#include "main_menu.h"
+
+#include "add_window.h"
+#include "appending.h"
+#include "controls.h"
+#include "developer_window.h"
+#include "error_box.h"
+#include "message_boxes.h"
+#include "products_window.h"
+#include "small_programs_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace catalog {
+
+TMainMenu::TMainMenu(TCatalogueFile& catalogue_file)
+    : TFormWindow(u"Form1"_s, u"Меню"_s), catalogue_file_(catalogue_file) {
+    // A fixed single border with the system menu and the minimize button only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    SetFixedClientSize({159, 159});
+
+    add_button_ = AddButton(this, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
+    small_programs_button_ = AddButton(this, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
+    developer_programs_button_ =
+        AddButton(this, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
+    products_button_ = AddButton(this, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
+    exit_button_ = AddButton(this, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
+    SetTabOrder({add_button_, small_programs_button_, developer_programs_button_, products_button_,
+                 exit_button_});
+
+    connect(add_button_, &QPushButton::clicked, this, &TMainMenu::AddPressed);
+    connect(small_programs_button_, &QPushButton::clicked, this, &TMainMenu::SmallProgramsPressed);
+    connect(developer_programs_button_, &QPushButton::clicked, this,
+            &TMainMenu::DeveloperProgramsPressed);
+    connect(products_button_, &QPushButton::clicked, this, &TMainMenu::ProductsPressed);
+    connect(exit_button_, &QPushButton::clicked, this, &TMainMenu::ExitPressed);
+}
+
+void TMainMenu::SetWindows(TAddWindow& add_window, TProductsWindow& products_window,
+                           TSmallProgramsWindow& small_programs_window,
+                           TDeveloperWindow& developer_window) {
+    add_window_ = &add_window;
+    products_window_ = &products_window;
+    small_programs_window_ = &small_programs_window;
+    developer_window_ = &developer_window;
+}
+
+void TMainMenu::AddPressed() {
+    RunHandler(this, [this] {
+        ShowMessageBox(this, TMessageBox{.Text = u"Файл открыт"_s,
+                                         .Caption = u"Сообщение:"_s,
+                                         .Icon = QMessageBox::NoIcon,
+                                         .Buttons = QMessageBox::Ok});
+        BeginAppending(catalogue_file_);
+        add_window_->ShowWindow();
+        add_window_->FocusNameBox();
+    });
+}
+
+void TMainMenu::SmallProgramsPressed() {
+    RunHandler(this, [this] { small_programs_window_->ShowWindow(); });
+}
+
+void TMainMenu::DeveloperProgramsPressed() {
+    RunHandler(this, [this] { developer_window_->ShowWindow(); });
+}
+
+void TMainMenu::ProductsPressed() {
+    RunHandler(this, [this] { products_window_->ShowWindow(); });
+}
+
+void TMainMenu::ExitPressed() {
+    RunHandler(this, [this] { close(); });
+}
+
+void TMainMenu::closeEvent(QCloseEvent* event) {
+    // The main window's close ends the program, whatever other windows are open.
+    // Appending under way is not ended: its records are already in the file.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace catalog

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "catalogue_file.h"
+#include "form_window.h"
+
+class QPushButton;
+
+namespace catalog {
+
+class TAddWindow;
+class TProductsWindow;
+class TSmallProgramsWindow;
+class TDeveloperWindow;
+
+// The main menu, "Меню": begins appending, opens the three search windows, ends the
+// program. Closing it, by "Выход" or its title bar, ends the program.
+class TMainMenu : public TFormWindow {
+    Q_OBJECT
+
+  public:
+    // The menu begins appending to catalogue_file, which outlives the window.
+    explicit TMainMenu(TCatalogueFile& catalogue_file);
+
+    // The windows the buttons open, created after this one at start-up.
+    void SetWindows(TAddWindow& add_window, TProductsWindow& products_window,
+                    TSmallProgramsWindow& small_programs_window,
+                    TDeveloperWindow& developer_window);
+
+    void AddPressed();
+    void SmallProgramsPressed();
+    void DeveloperProgramsPressed();
+    void ProductsPressed();
+    void ExitPressed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QPushButton* add_button_;
+    QPushButton* small_programs_button_;
+    QPushButton* developer_programs_button_;
+    QPushButton* products_button_;
+    QPushButton* exit_button_;
+
+    TAddWindow* add_window_ = nullptr;
+    TProductsWindow* products_window_ = nullptr;
+    TSmallProgramsWindow* small_programs_window_ = nullptr;
+    TDeveloperWindow* developer_window_ = nullptr;
+
+    TCatalogueFile& catalogue_file_;
+};
+
+} // namespace catalog

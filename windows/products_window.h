@@ -1,0 +1,46 @@
+#pragma once
+
+#include "catalogue_file.h"
+#include "form_window.h"
+#include "outputs.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace catalog {
+
+// The products window, "Продукты": looks a product up by its exact name and shows its
+// release date, developer and memory size.
+class TProductsWindow : public TFormWindow, public TProductView {
+    Q_OBJECT
+
+  public:
+    // Searches catalogue_file, which outlives the window.
+    explicit TProductsWindow(TCatalogueFile& catalogue_file);
+
+    void ShowPressed();
+    void ClosePressed();
+
+    void ClearFields() override;
+    void ShowProduct(std::uint16_t year, std::uint16_t month, std::uint16_t day,
+                     const std::string& developer, std::int32_t memory_kb) override;
+
+  private:
+    QLabel* name_label_;
+    QLabel* release_date_label_;
+    QLabel* developer_label_;
+    QLabel* memory_label_;
+    QPushButton* show_button_;
+    QLineEdit* name_box_;
+    QLineEdit* year_box_;
+    QLineEdit* developer_box_;
+    QLineEdit* memory_box_;
+    QPushButton* close_button_;
+    QLineEdit* month_box_;
+    QLineEdit* day_box_;
+
+    TCatalogueFile& catalogue_file_;
+};
+
+} // namespace catalog
