@@ -9,6 +9,7 @@
 #include "outputs.h"
 #include "progress_line.h"
 #include "searches.h"
+#include "window_texts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,6 @@ namespace catalog::tool {
 namespace {
 
 constexpr std::int64_t RecordSize = sizeof(TRecordBytes);
-
-// The small-programs window's own message for a year that is not a number.
-constexpr std::string_view InvalidInputMessage = "Неверный ввод!";
 
 // Bytes this process has read so far, as the kernel counts them; the searches read
 // nothing but the catalogue, so this tells how far a search has come. 0 where unknown.
@@ -40,9 +38,10 @@ class TPrintedProduct : public TProductView {
     void ClearFields() override { shown_.clear(); }
     void ShowProduct(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                      const std::string& developer, std::int32_t memory_kb) override {
-        shown_ = "Дата выпуска: " + FormatInteger(day) + "." + FormatInteger(month) + "." +
-                 FormatInteger(year) + "\nРазработчик: " + developer +
-                 "\nОбъем памяти (KB): " + FormatInteger(memory_kb) + "\n";
+        shown_ = std::string(ReleaseDateCaption) + " " + FormatInteger(day) + "." +
+                 FormatInteger(month) + "." + FormatInteger(year) + "\n" +
+                 std::string(DeveloperCaption) + " " + developer + "\n" +
+                 std::string(MemoryCaption) + " " + FormatInteger(memory_kb) + "\n";
     }
     const std::string& Shown() const { return shown_; }
 

@@ -3,6 +3,7 @@
 #include "appending.h"
 #include "controls.h"
 #include "error_box.h"
+#include "window_texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,10 +18,11 @@ TAddWindow::TAddWindow(TCatalogueFile& catalogue_file)
     : TFormWindow(u"Form2"_s, u"Добавление"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({343, 233});
 
-    name_label_ = AddLabel(this, u"Label1"_s, {24, 27}, u"Название программы:"_s);
-    release_date_label_ = AddLabel(this, u"Label2"_s, {24, 60}, u"Дата выпуска:"_s);
-    developer_label_ = AddLabel(this, u"Label3"_s, {24, 92}, u"Разработчик:"_s);
-    memory_label_ = AddLabel(this, u"Label4"_s, {24, 126}, u"Объем памяти (KB):"_s);
+    name_label_ = AddLabel(this, u"Label1"_s, {24, 27}, QString::fromUtf8(NameCaption));
+    release_date_label_ =
+        AddLabel(this, u"Label2"_s, {24, 60}, QString::fromUtf8(ReleaseDateCaption));
+    developer_label_ = AddLabel(this, u"Label3"_s, {24, 92}, QString::fromUtf8(DeveloperCaption));
+    memory_label_ = AddLabel(this, u"Label4"_s, {24, 126}, QString::fromUtf8(MemoryCaption));
     add_button_ = AddButton(this, u"Button1"_s, {83, 161, 75, 25}, u"Добавить"_s);
     name_box_ = AddEdit(this, u"Edit1"_s, {145, 25, 180, 21}, {}, 15, u"Название программы"_s);
     day_box_ = AddEdit(this, u"Edit2"_s, {145, 57, 24, 21}, u"DD"_s, 2, u"Дата выпуска: день"_s);

@@ -4,6 +4,7 @@
 #include "error_box.h"
 #include "list_box.h"
 #include "searches.h"
+#include "window_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ TDeveloperWindow::TDeveloperWindow(TCatalogueFile& catalogue_file)
     SetOuterSize({468, 308});
 
     period_label_ = AddLabel(this, u"Label2"_s, {9, 41}, u"Период:"_s);
-    developer_label_ = AddLabel(this, u"Label3"_s, {9, 12}, u"Разработчик:"_s);
+    developer_label_ = AddLabel(this, u"Label3"_s, {9, 12}, QString::fromUtf8(DeveloperCaption));
     period_dash_label_ = AddLabel(this, u"Label1"_s, {175, 41}, u"-"_s);
     programs_list_ =
         new TListBox(this, u"ListBox1"_s, {15, 72, 433, 146}, 13, u"Программы разработчика"_s);

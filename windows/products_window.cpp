@@ -4,6 +4,7 @@
 #include "error_box.h"
 #include "integer_text.h"
 #include "searches.h"
+#include "window_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +25,11 @@ TProductsWindow::TProductsWindow(TCatalogueFile& catalogue_file)
     : TFormWindow(u"Form3"_s, u"Продукты"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({351, 231});
 
-    name_label_ = AddLabel(this, u"Label1"_s, {21, 27}, u"Название программы:"_s);
-    release_date_label_ = AddLabel(this, u"Label2"_s, {21, 60}, u"Дата выпуска:"_s);
-    developer_label_ = AddLabel(this, u"Label3"_s, {21, 92}, u"Разработчик:"_s);
-    memory_label_ = AddLabel(this, u"Label4"_s, {21, 126}, u"Объем памяти (KB):"_s);
+    name_label_ = AddLabel(this, u"Label1"_s, {21, 27}, QString::fromUtf8(NameCaption));
+    release_date_label_ =
+        AddLabel(this, u"Label2"_s, {21, 60}, QString::fromUtf8(ReleaseDateCaption));
+    developer_label_ = AddLabel(this, u"Label3"_s, {21, 92}, QString::fromUtf8(DeveloperCaption));
+    memory_label_ = AddLabel(this, u"Label4"_s, {21, 126}, QString::fromUtf8(MemoryCaption));
     show_button_ = AddButton(this, u"Button1"_s, {83, 161, 75, 25}, u"Показать"_s);
     name_box_ = AddEdit(this, u"Edit1"_s, {142, 25, 180, 21}, {}, 15, u"Название программы"_s);
     // Before the first search the date boxes read "YY", "MM", "DD" from left to right.

@@ -5,6 +5,7 @@
 #include "list_box.h"
 #include "message_boxes.h"
 #include "searches.h"
+#include "window_texts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,7 @@ void TSmallProgramsWindow::ExitPressed() {
 }
 
 void TSmallProgramsWindow::ReportInvalidInput() {
-    ShowMessageBox(this, TMessageBox{.Text = u"Неверный ввод!"_s,
+    ShowMessageBox(this, TMessageBox{.Text = QString::fromUtf8(InvalidInputMessage),
                                      .Caption = u"Ошибка:"_s,
                                      .Icon = QMessageBox::NoIcon,
                                      .Buttons = QMessageBox::Ok});
