@@ -10,8 +10,32 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "software products (name, release date, developer, memory needed) in the file"
     "baza.dat of the folder it is started from: it appends products and finds them"
     "by name, lists a year's programs that need less than 64 KB and lists a"
-    "developer's programs of a period.")
+    "developer's programs of a period."
+    ""
+    "A companion command, catalog-tool, exports the catalogue as CSV or JSON lines,"
+    "imports products from CSV, checks the file for damage and runs the three"
+    "searches from a shell.")
+
+# Binaries are stripped as Debian strips its own: the symbols and the .comment and .note
+# sections go, which CPack's plain strip leaves. Runs after every install rule, when the
+# install is asked to strip (cpack asks).
 set(CPACK_STRIP_FILES ON)
+install(CODE "set(catalog_programs catalog catalog-tool)
+              set(catalog_bindir \"${CMAKE_INSTALL_BINDIR}\")
+              set(catalog_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program IN LISTS catalog_programs)
+            set(file "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${catalog_bindir}/${program}")
+            if(EXISTS "${file}")
+                execute_process(
+                    COMMAND "${catalog_strip}" --remove-section=.comment
+                            --remove-section=.note --strip-unneeded "${file}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endif()
+        endforeach()
+    endif()
+]])
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)

@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool
     clang libclang-rt-14-dev
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
+    lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages
     libcsv-dev libcli11-dev nlohmann-json3-dev  # the command-line tool: CSV, arguments, JSON
 )
 

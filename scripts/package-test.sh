@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it into this machine with apt-get, checks the
-# installed menu entry and AppStream metadata with their validators, starts the
-# installed program under Xvfb from a fresh empty folder with the menu entry's Exec
-# command, then removes the package and checks that nothing it brought is left.
+# Builds the Debian package and checks it with lintian, installs it into this machine
+# with apt-get, checks the installed menu entry and AppStream metadata with their
+# validators, the manual pages and the tool's bash completion, starts the installed
+# program under Xvfb from a fresh empty folder with the menu entry's Exec command, then
+# removes the package and checks that nothing it brought is left.
 # Any failed step fails the run. Runs as root; a copy of the package installed
 # beforehand is removed first and not put back.
 set -euo pipefail
@@ -14,6 +15,7 @@ app_id=io.github.bazadat.Catalog
 desktop_entry=/usr/share/applications/$app_id.desktop
 metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 icon=/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+completion=/usr/share/bash-completion/completions/catalog-tool
 
 fail() {
     echo "package test: $*" >&2
@@ -64,6 +66,12 @@ echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$' || true)
 [[ -z $scripts ]] || fail "the package runs scripts when installed or removed: $scripts"
 
+echo "-- checking it with lintian"
+# Every tag of every level fails, pedantic ones too: each is mended, or overridden with
+# its reason in packaging/lintian-overrides (an override no longer needed fails too).
+lintian -i -I --pedantic --fail-on error,warning,info,pedantic "$deb" ||
+    fail "lintian found the tags above in $(basename "$deb")"
+
 if installed; then
     echo "-- removing the $package package installed before this test"
     apt_get remove "$package"
@@ -86,7 +94,9 @@ echo "-- installing it"
 apt_get install "$deb"
 installed || fail "$package is not installed after apt-get install"
 dpkg-query -L "$package" >"$work/files"
-for file in /usr/bin/catalog /usr/bin/catalog-tool "$desktop_entry" "$metainfo" "$icon"; do
+for file in /usr/bin/catalog /usr/bin/catalog-tool "$desktop_entry" "$metainfo" "$icon" \
+    "$completion" /usr/share/doc/$package/copyright /usr/share/doc/$package/changelog.gz \
+    /usr/share/man/man1/catalog.1.gz /usr/share/man/man1/catalog-tool.1.gz; do
     grep -qxF "$file" "$work/files" || fail "the package does not install $file"
     [[ -f $file ]] || fail "$file is missing after installing"
 done
@@ -97,6 +107,14 @@ report=$(desktop-file-validate "$desktop_entry" 2>&1) || true
 # --strict fails on warnings and remarks too, only pedantic hints pass.
 appstreamcli validate --no-net --strict "$metainfo" ||
     fail "appstreamcli validate $metainfo failed"
+
+echo "-- reading the manual pages and completing the tool's command line"
+for page in catalog catalog-tool; do
+    [[ $(man -w "$page") == /usr/share/man/man1/$page.1.gz ]] || fail "man $page is not the package's"
+    report=$(MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null) || fail "man $page failed: $report"
+    [[ -z $report ]] || fail "man $page warns: $report"
+done
+bash scripts/tool-docs-check.sh
 
 echo "-- starting the installed program with the menu entry's command"
 exec_command=$(sed -n 's/^Exec=//p' "$desktop_entry")
