@@ -58,7 +58,7 @@ ${opening}SPDX-License-Identifier: $license${closing:+ $closing}"
         fi
         printf '%s\n' "$header"
         # A blank line between the header and what follows, unless one is there.
-        next_line=$(tail -n +$((keep_first + 1)) -- "$file" | head -n 1)
+        next_line=$(sed -n "$((keep_first + 1))p" -- "$file")
         [[ -z $next_line ]] || printf '\n'
         tail -n +$((keep_first + 1)) -- "$file"
     } >"$file.license-header"
