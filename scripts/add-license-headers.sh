@@ -16,8 +16,7 @@ license=MIT
 # The comment opening and closing a header line of the file, and whether its first line
 # stays first; nothing for a file that takes no header.
 comment_syntax() {
-    local file=$1 first_line
-    first_line=$(head -n 1 -- "$file")
+    local file=$1
     case $file in
     *.cpp | *.h | *.hpp | *.cc) echo "// | |top" ;;
     *.sh | *.bash | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.py | *.desktop | \
@@ -26,7 +25,7 @@ comment_syntax() {
     *.xml | *.xml.in) echo "<!-- | -->|top" ;;
     *.scd) echo "; | |second" ;;
     *)
-        if [[ $first_line == '#!'* ]]; then
+        if [[ $(head -c 2 -- "$file" | tr -d '\0') == '#!' ]]; then
             echo "# | |top"
         fi
         ;;
