@@ -1,10 +1,17 @@
+#include "application_start.h"
 #include "application_title.h"
+#include "command_line.h"
 #include "program_windows.h"
 
 #include <QApplication>
+#include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // --help, --version and a missing display are answered before the toolkit starts.
+    if (const std::optional<int> status = catalog::AnswerCommandLine(argc, argv))
+        return *status;
+    const std::unique_ptr<QApplication> application = catalog::StartApplication(argc, argv);
     catalog::InitializeApplicationTitle();
     catalog::TProgramWindows windows;
     windows.MainMenu.ShowWindow();

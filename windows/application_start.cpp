@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "application_start.h"
+
+#include "command_line.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace catalog {
+namespace {
+
+// A message of the toolkit's, kept until it can be shown. The context's texts are
+// literals of the toolkit's code, valid for the whole run.
+struct THeldMessage {
+    QtMsgType Type;
+    const char* File;
+    int Line;
+    const char* Function;
+    const char* Category;
+    QString Text;
+};
+
+std::vector<THeldMessage> HeldMessages;
+std::string_view StartingProgram;
+
+// Why the display could not be opened: the platform's first complaint ("could not
+// connect to display :55"), else the first line of the toolkit's last word.
+QString FailureReason(const QString& fatal_text) {
+    for (const THeldMessage& held : HeldMessages) {
+        if (held.Category != nullptr && QByteArrayView(held.Category).startsWith("qt.qpa"))
+            return held.Text;
+    }
+    return fatal_text.section(u'\n', 0, 0);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "%.*s: the display could not be opened (%s); start it from a "
+                     "desktop session\n",
+                     static_cast<int>(StartingProgram.size()), StartingProgram.data(),
+                     FailureReason(text).toLocal8Bit().constData());
+        std::fflush(stderr);
+        // The toolkit would abort after this message; nothing of the program's is open yet.
+        std::_Exit(1);
+    }
+    HeldMessages.push_back(
+        {type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    StartingProgram = ProgramName(argc > 0 ? argv[0] : nullptr);
+    const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const THeldMessage& held : HeldMessages)
+        qt_message_output(held.Type,
+                          QMessageLogContext(held.File, held.Line, held.Function, held.Category),
+                          held.Text);
+    HeldMessages.clear();
+    return application;
+}
+
+} // namespace catalog
