@@ -3,7 +3,7 @@
 #include "appending.h"
 #include "controls.h"
 #include "error_box.h"
-#include "window_texts.h"
+#include "field_labels.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,11 +18,7 @@ TAddWindow::TAddWindow(TCatalogueFile& catalogue_file)
     : TFormWindow(u"Form2"_s, u"Добавление"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({343, 233});
 
-    name_label_ = AddLabel(this, u"Label1"_s, {24, 27}, QString::fromUtf8(NameCaption));
-    release_date_label_ =
-        AddLabel(this, u"Label2"_s, {24, 60}, QString::fromUtf8(ReleaseDateCaption));
-    developer_label_ = AddLabel(this, u"Label3"_s, {24, 92}, QString::fromUtf8(DeveloperCaption));
-    memory_label_ = AddLabel(this, u"Label4"_s, {24, 126}, QString::fromUtf8(MemoryCaption));
+    field_labels_ = AddFieldLabels(this, 24);
     add_button_ = AddButton(this, u"Button1"_s, {83, 161, 75, 25}, u"Добавить"_s);
     name_box_ = AddEdit(this, u"Edit1"_s, {145, 25, 180, 21}, {}, 15, u"Название программы"_s);
     day_box_ = AddEdit(this, u"Edit2"_s, {145, 57, 24, 21}, u"DD"_s, 2, u"Дата выпуска: день"_s);
@@ -35,10 +31,10 @@ TAddWindow::TAddWindow(TCatalogueFile& catalogue_file)
     year_box_ = AddEdit(this, u"Edit6"_s, {198, 57, 23, 21}, u"YY"_s, 4, u"Дата выпуска: год"_s);
     SetTabOrder({add_button_, name_box_, day_box_, developer_box_, memory_box_, close_button_,
                  month_box_, year_box_});
-    name_label_->setBuddy(name_box_);
-    release_date_label_->setBuddy(day_box_);
-    developer_label_->setBuddy(developer_box_);
-    memory_label_->setBuddy(memory_box_);
+    field_labels_.Name->setBuddy(name_box_);
+    field_labels_.ReleaseDate->setBuddy(day_box_);
+    field_labels_.Developer->setBuddy(developer_box_);
+    field_labels_.Memory->setBuddy(memory_box_);
 
     connect(add_button_, &QPushButton::clicked, this, &TAddWindow::AddPressed);
     connect(close_button_, &QPushButton::clicked, this, &TAddWindow::ClosePressed);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "catalogue_file.h"
+#include "field_labels.h"
 #include "form_window.h"
 
 #include <QPointer>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -34,10 +34,7 @@ class TAddWindow : public TFormWindow {
     // coming back to the front with the name box focused does not count.
     void ControlFocused(QWidget* control);
 
-    QLabel* name_label_;
-    QLabel* release_date_label_;
-    QLabel* developer_label_;
-    QLabel* memory_label_;
+    TFieldLabels field_labels_;
     QPushButton* add_button_;
     QLineEdit* name_box_;
     QLineEdit* day_box_;

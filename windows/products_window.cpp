@@ -2,9 +2,9 @@
 
 #include "controls.h"
 #include "error_box.h"
+#include "field_labels.h"
 #include "integer_text.h"
 #include "searches.h"
-#include "window_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +25,7 @@ TProductsWindow::TProductsWindow(TCatalogueFile& catalogue_file)
     : TFormWindow(u"Form3"_s, u"Продукты"_s), catalogue_file_(catalogue_file) {
     SetOuterSize({351, 231});
 
-    name_label_ = AddLabel(this, u"Label1"_s, {21, 27}, QString::fromUtf8(NameCaption));
-    release_date_label_ =
-        AddLabel(this, u"Label2"_s, {21, 60}, QString::fromUtf8(ReleaseDateCaption));
-    developer_label_ = AddLabel(this, u"Label3"_s, {21, 92}, QString::fromUtf8(DeveloperCaption));
-    memory_label_ = AddLabel(this, u"Label4"_s, {21, 126}, QString::fromUtf8(MemoryCaption));
+    field_labels_ = AddFieldLabels(this, 21);
     show_button_ = AddButton(this, u"Button1"_s, {83, 161, 75, 25}, u"Показать"_s);
     name_box_ = AddEdit(this, u"Edit1"_s, {142, 25, 180, 21}, {}, 15, u"Название программы"_s);
     // Before the first search the date boxes read "YY", "MM", "DD" from left to right.
@@ -45,10 +41,10 @@ TProductsWindow::TProductsWindow(TCatalogueFile& catalogue_file)
         AddResultEdit(this, u"Edit6"_s, {142, 57, 21, 21}, u"YY"_s, 2, u"Дата выпуска: день"_s);
     SetTabOrder({show_button_, name_box_, year_box_, developer_box_, memory_box_, close_button_,
                  month_box_, day_box_});
-    name_label_->setBuddy(name_box_);
-    release_date_label_->setBuddy(day_box_);
-    developer_label_->setBuddy(developer_box_);
-    memory_label_->setBuddy(memory_box_);
+    field_labels_.Name->setBuddy(name_box_);
+    field_labels_.ReleaseDate->setBuddy(day_box_);
+    field_labels_.Developer->setBuddy(developer_box_);
+    field_labels_.Memory->setBuddy(memory_box_);
 
     connect(show_button_, &QPushButton::clicked, this, &TProductsWindow::ShowPressed);
     connect(close_button_, &QPushButton::clicked, this, &TProductsWindow::ClosePressed);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "catalogue_file.h"
+#include "field_labels.h"
 #include "form_window.h"
 #include "outputs.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -27,10 +27,7 @@ class TProductsWindow : public TFormWindow, public TProductView {
                      const std::string& developer, std::int32_t memory_kb) override;
 
   private:
-    QLabel* name_label_;
-    QLabel* release_date_label_;
-    QLabel* developer_label_;
-    QLabel* memory_label_;
+    TFieldLabels field_labels_;
     QPushButton* show_button_;
     QLineEdit* name_box_;
     QLineEdit* year_box_;
