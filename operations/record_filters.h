@@ -24,17 +24,24 @@ namespace catalog {
 // How many records a pass puts to a filter before it asks whether any passed.
 inline constexpr std::size_t FilterGroupRecords = 8;
 
-// Whether any of the FilterGroupRecords records from group passes filter: by the
-// filter's own test of a whole group where it has one, by joining its verdicts on each
-// record otherwise.
+// Whether any of the FilterGroupRecords records from group passes filter, its verdicts on
+// each record joined without a branch.
 template <typename Filter> bool AnyInGroup(const Filter& filter, const std::byte* group) {
-    if constexpr (requires { filter.AnyOfGroup(group); }) {
-        return filter.AnyOfGroup(group);
+    bool any_passed = false;
+    for (std::size_t i = 0; i < FilterGroupRecords; ++i)
+        any_passed |= filter(group + i * record_layout::Size);
+    return any_passed;
+}
+
+// Whether a pass must look closer at the FilterGroupRecords records from group: never
+// false where one of them passes filter. A filter may offer a coarser test of a group
+// that costs less than its full one (MayPassGroup), at the price of some groups looked
+// at in vain; otherwise this is AnyInGroup.
+template <typename Filter> bool MayPassInGroup(const Filter& filter, const std::byte* group) {
+    if constexpr (requires { filter.MayPassGroup(group); }) {
+        return filter.MayPassGroup(group);
     } else {
-        bool any_passed = false;
-        for (std::size_t i = 0; i < FilterGroupRecords; ++i)
-            any_passed |= filter(group + i * record_layout::Size);
-        return any_passed;
+        return AnyInGroup(filter, group);
     }
 }
 
@@ -52,6 +59,17 @@ template <typename Filter> unsigned PassingInGroup(const Filter& filter, const s
         return passing;
     }
 }
+
+#if defined(__SSE2__)
+// The 8 bytes at offset in a record and in the record after it, as the low and high
+// halves of one vector.
+inline __m128i PairAt(const std::byte* record, std::size_t offset) {
+    const auto* const first = reinterpret_cast<const __m128i*>(record + offset);
+    const auto* const second =
+        reinterpret_cast<const __m128i*>(record + record_layout::Size + offset);
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(first), _mm_loadl_epi64(second));
+}
+#endif
 
 // Whether a text field may hold a wanted text: the count byte and the characters
 // compared as one 16-byte value, the bytes after the text left out by a mask. It never
@@ -92,6 +110,25 @@ class TTextFieldFilter {
         return (((low ^ low_pattern_) & low_mask_) | ((high ^ high_pattern_) & high_mask_)) == 0;
     }
 
+#if defined(__SSE2__)
+    // Whether a field of the group may hold the text by its first 8 bytes (the count
+    // byte and 7 characters), two records at a time: about half the work of the test a
+    // record, and as telling for nearly every text.
+    bool MayPassGroup(const std::byte* group) const {
+        const __m128i pattern = _mm_set1_epi64x(static_cast<long long>(low_pattern_));
+        const __m128i mask = _mm_set1_epi64x(static_cast<long long>(low_mask_));
+        __m128i may_hold = _mm_setzero_si128();
+        for (std::size_t i = 0; i < FilterGroupRecords; i += 2) {
+            const __m128i differ = _mm_and_si128(
+                _mm_xor_si128(PairAt(group + i * record_layout::Size, offset_), pattern), mask);
+            // A field's 8 bytes agree where both their 32-bit halves do.
+            const __m128i agree = _mm_cmpeq_epi32(differ, _mm_setzero_si128());
+            may_hold = _mm_or_si128(may_hold, _mm_and_si128(agree, _mm_shuffle_epi32(agree, 0xB1)));
+        }
+        return _mm_movemask_epi8(may_hold) != 0;
+    }
+#endif
+
   private:
     std::size_t offset_;
     // Both halves in the machine's byte order, as they are loaded.
@@ -120,16 +157,20 @@ class TSmallOfYearFilter {
     }
 
 #if defined(__SSE2__)
-    // Two records at a time, with the same comparisons: the dates as one pair, the
-    // memory fields (each with the unused 4 bytes after it) as another. About half the
-    // work of the test a record.
-    bool AnyOfGroup(const std::byte* group) const {
-        __m128d passed = _mm_setzero_pd();
+    // The group tests take two records at a time with the same comparisons: the dates as
+    // one pair, the memory fields (each with the unused 4 bytes after it) as another.
+
+    // Whether a record of the group was released in the year, small or not. In a
+    // catalogue of many years few records are of any one year, while many are small, so
+    // the dates alone turn away nearly every group, at half the cost of the whole test.
+    bool MayPassGroup(const std::byte* group) const {
+        __m128d in_year = _mm_setzero_pd();
         for (std::size_t i = 0; i < FilterGroupRecords; i += 2)
-            passed = _mm_or_pd(passed, PairPasses(group + i * record_layout::Size));
-        return _mm_movemask_pd(passed) != 0;
+            in_year = _mm_or_pd(in_year, PairInYear(group + i * record_layout::Size));
+        return _mm_movemask_pd(in_year) != 0;
     }
 
+    // Which records of the group pass, with about half the work of the test a record.
     unsigned PassingOfGroup(const std::byte* group) const {
         unsigned passing = 0;
         for (std::size_t i = 0; i < FilterGroupRecords; i += 2) {
@@ -145,9 +186,7 @@ class TSmallOfYearFilter {
 #if defined(__SSE2__)
     // For a record and the one after it, all bits set in the half of the one that passes.
     __m128d PairPasses(const std::byte* first) const {
-        const __m128d dates = _mm_castsi128_pd(PairAt(first, record_layout::ReleaseDateOffset));
-        const __m128d in_year = _mm_and_pd(_mm_cmpgt_pd(dates, _mm_set1_pd(year_.Above)),
-                                           _mm_cmplt_pd(dates, _mm_set1_pd(year_.Below)));
+        const __m128d in_year = PairInYear(first);
         // Each record's verdict on its memory field spread over the 64 bits of its date's.
         const __m128i is_small =
             _mm_shuffle_epi32(_mm_cmplt_epi32(PairAt(first, record_layout::MemoryKBOffset),
@@ -156,14 +195,14 @@ class TSmallOfYearFilter {
         return _mm_and_pd(in_year, _mm_castsi128_pd(is_small));
     }
 
-    // The 8 bytes at offset in a record and in the record after it, as the low and high
-    // halves of one vector.
-    static __m128i PairAt(const std::byte* record, std::size_t offset) {
-        const auto* const first = reinterpret_cast<const __m128i*>(record + offset);
-        const auto* const second =
-            reinterpret_cast<const __m128i*>(record + record_layout::Size + offset);
-        return _mm_unpacklo_epi64(_mm_loadl_epi64(first), _mm_loadl_epi64(second));
+    // For a record and the one after it, all bits set in the half of the one released in
+    // the year.
+    __m128d PairInYear(const std::byte* first) const {
+        const __m128d dates = _mm_castsi128_pd(PairAt(first, record_layout::ReleaseDateOffset));
+        return _mm_and_pd(_mm_cmpgt_pd(dates, _mm_set1_pd(year_.Above)),
+                          _mm_cmplt_pd(dates, _mm_set1_pd(year_.Below)));
     }
+
 #endif
 
     TDayNumberBounds year_;

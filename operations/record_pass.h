@@ -1,11 +1,11 @@
 #pragma once
 
 #include "catalogue_file.h"
+#include "pass_block.h"
 #include "product_record.h"
 #include "record_filters.h"
 
 #include <bit>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,12 +41,9 @@ class TCloseOnError {
 // file that shrinks ends the pass, and a device or a pipe has no records.
 template <typename Filter, typename Examine>
 void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
-    constexpr std::size_t BlockRecords = 4096;
-    constexpr std::size_t BlockBytes = BlockRecords * record_layout::Size;
     constexpr std::size_t GroupBytes = FilterGroupRecords * record_layout::Size;
-    // Not zeroed: only the bytes a read filled are looked at.
-    const auto block = std::make_unique_for_overwrite<std::byte[]>(BlockBytes);
-    const std::span<std::byte> buffer(block.get(), BlockBytes);
+    const TPassBlock block;
+    const std::span<std::byte> buffer = block.Span();
     for (;;) {
         const std::size_t count = file.ReadRecords(buffer);
         if (count == 0)
@@ -54,11 +51,11 @@ void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
         const std::byte* record = buffer.data();
         const std::byte* const end = record + count * record_layout::Size;
         // The filter's verdicts on a group of records are joined before one branch asks
-        // whether any passed: a branch a record would be guessed wrong too often where
-        // records pass at random, as a quarter pass the memory test. In a group where
-        // some pass, they are taken in order from a bit each.
+        // whether any may pass: a branch a record would be guessed wrong too often where
+        // records pass at random, as a quarter pass the memory test. In a group that
+        // may hold some, those that pass are taken in order from a bit each.
         for (; static_cast<std::size_t>(end - record) >= GroupBytes; record += GroupBytes) {
-            if (AnyInGroup(filter, record)) [[unlikely]] {
+            if (MayPassInGroup(filter, record)) [[unlikely]] {
                 for (unsigned passing = PassingInGroup(filter, record); passing != 0;
                      passing &= passing - 1) {
                     const auto place = static_cast<std::size_t>(std::countr_zero(passing));

@@ -1,6 +1,7 @@
 // The quick tests a search puts to every record: the text field's must pass every field
 // that holds the wanted text, as the field reads, and next to no other; the small
-// programs' must pass exactly the records of the year under 64 KB.
+// programs' must pass exactly the records of the year under 64 KB. A group's quick test
+// may let through groups where none passes, but never one where one does.
 #include "record_filters.h"
 
 #include <algorithm>
@@ -58,8 +59,26 @@ TEST_P(TextFieldFilter, PassesTheFieldsThatHoldTheText) {
 
     const TTextFieldFilter filter(field_case.Wanted, record_layout::DeveloperOffset);
     EXPECT_EQ(filter.PassesNone(), !field_case.Wanted);
-    if (field_case.Wanted) {
-        EXPECT_EQ(filter(record.data()), field_case.MayHold);
+    if (!field_case.Wanted)
+        return;
+    EXPECT_EQ(filter(record.data()), field_case.MayHold);
+
+    // At each place in a group of records whose field starts like no wanted text: the
+    // group's quick test never turns away a field that may hold the text.
+    std::array<std::byte, record_layout::Size> other{};
+    other.fill(std::byte{0xEE});
+    std::vector<std::byte> others;
+    for (std::size_t i = 0; i < FilterGroupRecords; ++i)
+        others.insert(others.end(), other.begin(), other.end());
+    EXPECT_FALSE(MayPassInGroup(filter, others.data()));
+    for (std::size_t place = 0; place < FilterGroupRecords; ++place) {
+        std::vector<std::byte> group = others;
+        std::copy(record.begin(), record.end(), group.begin() + place * record_layout::Size);
+        if (field_case.MayHold) {
+            EXPECT_TRUE(MayPassInGroup(filter, group.data())) << "at place " << place;
+        }
+        EXPECT_EQ(PassingInGroup(filter, group.data()), field_case.MayHold ? 1U << place : 0U)
+            << "at place " << place;
     }
 }
 
@@ -118,17 +137,29 @@ TEST_P(SmallOfYearFilter, PassesTheYearsRecordsUnder64KAloneAndInAGroup) {
     const TRecordBytes record = RecordOf(small_case.ReleaseDate, small_case.MemoryKB);
     EXPECT_EQ(filter(record.data()), small_case.Passes);
 
-    const TRecordBytes other = RecordOf(LastOf2005, 64);
-    for (std::size_t place = 0; place < FilterGroupRecords; ++place) {
-        std::vector<std::byte> group;
-        for (std::size_t i = 0; i < FilterGroupRecords; ++i) {
-            const TRecordBytes& bytes = i == place ? record : other;
-            group.insert(group.end(), bytes.begin(), bytes.end());
+    // Among records of the year that are not small, and among small records of the next
+    // year, which the group's quick test turns away.
+    for (const TRecordBytes& other : {RecordOf(LastOf2005, 64), RecordOf(LastOf2005 + 1, 10)}) {
+        for (std::size_t place = 0; place < FilterGroupRecords; ++place) {
+            std::vector<std::byte> group;
+            for (std::size_t i = 0; i < FilterGroupRecords; ++i) {
+                const TRecordBytes& bytes = i == place ? record : other;
+                group.insert(group.end(), bytes.begin(), bytes.end());
+            }
+            EXPECT_EQ(AnyInGroup(filter, group.data()), small_case.Passes) << "at place " << place;
+            EXPECT_EQ(PassingInGroup(filter, group.data()), small_case.Passes ? 1U << place : 0U)
+                << "at place " << place;
+            if (small_case.Passes) {
+                EXPECT_TRUE(MayPassInGroup(filter, group.data())) << "at place " << place;
+            }
         }
-        EXPECT_EQ(AnyInGroup(filter, group.data()), small_case.Passes) << "at place " << place;
-        EXPECT_EQ(PassingInGroup(filter, group.data()), small_case.Passes ? 1U << place : 0U)
-            << "at place " << place;
     }
+    std::vector<std::byte> next_year;
+    for (std::size_t i = 0; i < FilterGroupRecords; ++i) {
+        const TRecordBytes bytes = RecordOf(LastOf2005 + 1, 10);
+        next_year.insert(next_year.end(), bytes.begin(), bytes.end());
+    }
+    EXPECT_FALSE(MayPassInGroup(filter, next_year.data()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, SmallOfYearFilter, ::testing::ValuesIn(SmallCases),
