@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     xvfb xauth xdotool
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format clang-tidy
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
     lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages
     libcsv-dev libcli11-dev nlohmann-json3-dev  # the command-line tool: CSV, arguments, JSON

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the ordinary
-# build, the core again under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Debian package installed, started and removed, and each fuzz target for a bounded
-# time. Each configuration is a preset of CMakePresets.json.
+# Installs what is missing, checks the layout of the C++ files, builds everything and
+# runs every test: the ordinary build, the code under clang-tidy, the core again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package installed,
+# started and removed, and each fuzz target for a bounded time. Each configuration is a
+# preset of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
 
+echo "== Layout of the C++ files"
+scripts/check-format.sh
+
 echo "== Build and test"
 cmake --preset default
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
+
+echo "== clang-tidy over the program, the tool and the tests"
+cmake --preset tidy
+cmake --build --preset tidy -j"$jobs"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize
@@ -22,9 +30,7 @@ ctest --preset sanitize -j"$jobs"
 echo "== The Debian package: install, start from the menu entry's command, remove"
 scripts/package-test.sh
 
-if [[ -x scripts/run-fuzzers.sh ]]; then
-    echo "== Fuzzing"
-    cmake --preset fuzz
-    cmake --build --preset fuzz -j"$jobs"
-    scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-60}"
-fi
+echo "== Fuzzing"
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$jobs"
+scripts/run-fuzzers.sh build-fuzz "${FUZZ_SECONDS:-60}"
