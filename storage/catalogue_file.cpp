@@ -1,16 +1,19 @@
 #include "catalogue_file.h"
 
+#include "catalogue_replacement.h"
 #include "in_out_error.h"
+#include "stop_signals.h"
+#include "system_calls.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace catalog {
 namespace {
@@ -31,74 +34,40 @@ int CodeForMissing(const std::string& file_name) {
 // Reads up to size bytes at offset in one read (retried only when a signal interrupted
 // it). Returns the count read, or -1 with errno set.
 ssize_t ReadOnce(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
-    ssize_t got = 0;
-    do {
-        got = ::pread(handle, data, size, offset);
-    } while (got < 0 && errno == EINTR);
-    return got;
+    return RetryOnInterrupt([&] { return ::pread(handle, data, size, offset); });
 }
 
-// Reads up to size bytes at offset, going on after short reads; stops at the end. Only
-// for bytes that no other program changes meanwhile. Returns the count read, or -1 with
-// errno set.
-ssize_t ReadFully(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got =
-            ReadOnce(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
+// Whether the name names the file the handle holds; a name that names nothing does not.
+bool NamesHeldFile(const std::string& file_name, int handle) {
+    struct stat named {};
+    struct stat held {};
+    if (::fstat(handle, &held) != 0)
+        throw EInOutError(CodeFromErrno(errno));
+    if (::stat(file_name.c_str(), &named) != 0) {
+        if (errno == ENOENT)
+            return false;
+        throw EInOutError(CodeFromErrno(errno));
     }
-    return static_cast<ssize_t>(done);
+    return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
-
-// How far a write got: the bytes written, and the code of the failure that stopped it
-// (0 when all were written).
-struct TWriteResult {
-    std::size_t Done = 0;
-    int Code = 0;
-};
-
-// Writes size bytes at offset, going on after short writes. A write that makes no
-// progress means the disk is full.
-TWriteResult WriteFully(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
-    TWriteResult result;
-    while (result.Done < size) {
-        const ssize_t put = ::pwrite(handle, data + result.Done, size - result.Done,
-                                     offset + static_cast<std::int64_t>(result.Done));
-        if (put > 0) {
-            result.Done += static_cast<std::size_t>(put);
-            continue;
-        }
-        if (put < 0 && errno == EINTR)
-            continue;
-        result.Code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
-        break;
-    }
-    return result;
-}
-
-// Holds an exclusive advisory lock on an open file for its lifetime.
-class TExclusiveLock {
-  public:
-    explicit TExclusiveLock(int handle) : handle_(handle) {
-        while (::flock(handle_, LOCK_EX) != 0) {
-            if (errno != EINTR)
-                throw EInOutError(CodeFromErrno(errno));
-        }
-    }
-    ~TExclusiveLock() { ::flock(handle_, LOCK_UN); }
-    TExclusiveLock(const TExclusiveLock&) = delete;
-    TExclusiveLock& operator=(const TExclusiveLock&) = delete;
-
-  private:
-    int handle_;
-};
 
 } // namespace
+
+// Releases the append lock on whatever file the object holds when it goes: a batch
+// leaves it holding the new file, the old one (and its lock) closed.
+class TCatalogueFile::THeldLock {
+  public:
+    explicit THeldLock(TCatalogueFile& file) : file_(file) { file_.LockFileInPlace(); }
+    ~THeldLock() {
+        if (file_.handle_ >= 0)
+            ::flock(file_.handle_, LOCK_UN);
+    }
+    THeldLock(const THeldLock&) = delete;
+    THeldLock& operator=(const THeldLock&) = delete;
+
+  private:
+    TCatalogueFile& file_;
+};
 
 TCatalogueFile::~TCatalogueFile() {
     ReleaseHandle();
@@ -111,10 +80,7 @@ void TCatalogueFile::Bind(std::string file_name) {
 
 int TCatalogueFile::OpenWith(int flags) noexcept {
     ReleaseHandle();
-    int handle = -1;
-    do {
-        handle = ::open(file_name_.c_str(), flags | O_CLOEXEC, 0666);
-    } while (handle < 0 && errno == EINTR);
+    const int handle = OpenFile(file_name_, flags);
     if (handle < 0) {
         const int error_number = errno;
         if (error_number != ENOENT)
@@ -150,8 +116,19 @@ void TCatalogueFile::CreateEmpty() {
 }
 
 void TCatalogueFile::OpenOrCreate() {
+    if (TryOpenExisting() == 0)
+        return;
     if (const int code = OpenWith(O_RDWR | O_CREAT); code != 0)
         throw EInOutError(code);
+    // Created here, or by another program since the first try: either way, its name is
+    // made durable before anything is written into it.
+    std::unique_ptr<char, decltype(&std::free)> target(::realpath(file_name_.c_str(), nullptr),
+                                                       &std::free);
+    const int code = target == nullptr ? CodeFromErrno(errno) : SyncFolder(FolderOf(target.get()));
+    if (code != 0) {
+        ReleaseHandle();
+        throw EInOutError(code);
+    }
 }
 
 void TCatalogueFile::OpenForReading() {
@@ -230,7 +207,7 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
     RequireWritable();
     const TRecordBytes bytes = EncodeRecord(record);
     const std::int64_t size_before = Length();
-    const TWriteResult written = WriteFully(handle_, bytes.data(), bytes.size(), position_);
+    const TWriteResult written = WriteWhole(handle_, bytes.data(), bytes.size(), position_);
     if (written.Code != 0) {
         // Take back the part of a record that made it past the old end, so that the
         // file is as it was and the position stays on its record boundary.
@@ -242,46 +219,66 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
     position_ += RecordSize;
 }
 
+void TCatalogueFile::LockFileInPlace() {
+    for (;;) {
+        if (RetryOnInterrupt([&] { return ::flock(handle_, LOCK_EX); }) != 0)
+            throw EInOutError(CodeFromErrno(errno));
+        bool in_place = false;
+        try {
+            in_place = NamesHeldFile(file_name_, handle_);
+        } catch (...) {
+            ::flock(handle_, LOCK_UN);
+            throw;
+        }
+        if (in_place)
+            return;
+        // Replaced by a batch (or removed) while this object held it: the file in place
+        // now is the catalogue.
+        ::flock(handle_, LOCK_UN);
+        OpenOrCreate();
+    }
+}
+
 void TCatalogueFile::AppendRecord(const TProductRecord& record) {
     RequireWritable();
-    TExclusiveLock lock(handle_);
+    const THeldLock lock(*this);
     SeekPastLastRecord();
+    const std::int64_t size_before = Length();
     WriteRecord(record);
+    if (const int code = SyncData(handle_); code != 0) {
+        // Not known to be on the disk, so not added: the file goes back to its length.
+        [[maybe_unused]] const int ignored = ::ftruncate(handle_, size_before);
+        position_ -= RecordSize;
+        throw EInOutError(code);
+    }
 }
 
 void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     RequireWritable();
-    constexpr std::size_t ChunkRecords = 4096;
-    TExclusiveLock lock(handle_);
-    const std::int64_t size_before = Length();
-    const std::int64_t start = size_before / RecordSize * RecordSize;
-    // The stray bytes after the last whole record, put back if the batch fails.
-    std::array<std::byte, RecordSize> stray{};
-    const ssize_t stray_size =
-        ReadFully(handle_, stray.data(), static_cast<std::size_t>(size_before - start), start);
-    if (stray_size < 0)
+    if (records.empty())
+        return;
+    const THeldLock lock(*this);
+    const std::int64_t whole_bytes = Length() / RecordSize * RecordSize;
+    struct stat info {};
+    if (::fstat(handle_, &info) != 0)
         throw EInOutError(CodeFromErrno(errno));
-    std::vector<std::byte> chunk;
-    chunk.reserve(std::min(records.size(), ChunkRecords) * RecordSize);
-    std::int64_t at = start;
-    for (std::size_t first = 0; first < records.size(); first += ChunkRecords) {
-        const auto part = records.subspan(first, std::min(ChunkRecords, records.size() - first));
-        chunk.clear();
-        for (const TProductRecord& record : part) {
-            const TRecordBytes bytes = EncodeRecord(record);
-            chunk.insert(chunk.end(), bytes.begin(), bytes.end());
-        }
-        if (const TWriteResult written = WriteFully(handle_, chunk.data(), chunk.size(), at);
-            written.Code != 0) {
-            // Nothing of this call may stay: the file goes back to its old bytes.
-            [[maybe_unused]] const int cut = ::ftruncate(handle_, size_before);
-            [[maybe_unused]] const ssize_t restored =
-                ::pwrite(handle_, stray.data(), static_cast<std::size_t>(stray_size), start);
-            throw EInOutError(written.Code);
-        }
-        at += static_cast<std::int64_t>(chunk.size());
+    if (!S_ISREG(info.st_mode)) {
+        for (const TProductRecord& record : records)
+            WriteRecord(record);
+        return;
     }
-    position_ = at;
+    const TStopSignalCatcher stop;
+    TCatalogueReplacement replacement(file_name_, handle_, stop);
+    replacement.CopyOld(0, whole_bytes);
+    replacement.Write(records);
+    TFileHandle new_file = replacement.PutInPlace();
+    // The old file, and its lock, go; the object holds the catalogue now in place.
+    ::close(handle_);
+    handle_ = new_file.Release();
+    position_ = replacement.Length();
+    known_length_ = 0;
+    if (const int code = replacement.SyncFolder(); code != 0)
+        throw EInOutError(code);
 }
 
 void TCatalogueFile::Close() {

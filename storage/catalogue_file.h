@@ -35,7 +35,8 @@ class TCatalogueFile {
     void CreateEmpty();
     // Opens the file for reading and writing at position 0, creating it empty only if it
     // does not exist. An existing file is never cut, so a catalogue that another program
-    // created and appended to since this one found it missing keeps its records.
+    // created and appended to since this one found it missing keeps its records. A file
+    // it creates has its folder synced, so that its name survives a power cut.
     void OpenOrCreate();
     // Opens the existing file for reading only, at position 0, so that a catalogue on
     // read-only media can be read; a folder in its place gives code 5, like the other
@@ -73,21 +74,34 @@ class TCatalogueFile {
 
     // Locked appends, used by the add window (one record a press) and by the
     // command-line import (a batch): several programs may append to one catalogue at
-    // once, so each append finds the end and writes under an advisory lock.
+    // once, so each append finds the end and writes under an advisory lock on the file.
+    // Having the lock, an append first makes sure that the name still names the file
+    // held: a change that put a new catalogue in place (a batch) is followed by opening
+    // the name again, so nothing is ever written into a file no longer in place.
 
     // For the add window: writes the record after the last whole record of the file as
-    // it is now, holding the lock for the seek and the write, so that programs
-    // appending together never overwrite each other's records.
+    // it is now and syncs its data before returning, holding the lock throughout, so
+    // that programs appending together never overwrite each other's records and a
+    // record reported added survives a power cut. A failed write or sync takes the
+    // record back and raises.
     void AppendRecord(const TProductRecord& record);
 
-    // For a batch, such as an import: writes all the records, in order, after the last
-    // whole record of the file, under one hold of the same lock. All or nothing: when
-    // a write fails, the file is cut back to its length before the call and the error
-    // is raised.
+    // For a batch, such as an import: the catalogue's whole records and then these, in
+    // order, written to a new file beside the catalogue and put in its place by rename,
+    // under one hold of the same lock (see TCatalogueReplacement). All or nothing at
+    // any instant, a kill or a power cut included; the object then holds the new file.
+    // Stray bytes after the last whole record are dropped. SIGINT, SIGTERM and SIGHUP
+    // during the batch give it up and raise EStopped. A catalogue that is not a regular
+    // file (a device) is written in place.
     void AppendRecords(std::span<const TProductRecord> records);
 
   private:
+    class THeldLock;
+
     [[nodiscard]] int OpenWith(int flags) noexcept;
+    // Takes the lock on the file the name names now, opening the name again (creating
+    // it if it went) as long as the file held is no longer the one in place.
+    void LockFileInPlace();
     void RequireOpen() const;
     void RequireWritable() const;
     void ReleaseHandle() noexcept;

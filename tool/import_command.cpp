@@ -8,9 +8,11 @@
 #include "imported_row.h"
 #include "in_out_error.h"
 #include "progress_line.h"
+#include "stop_signals.h"
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,6 +67,8 @@ void ReserveForFile(std::vector<TProductRecord>& records, int handle) {
 
 int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput& out,
               TDiagnostics& diagnostics) {
+    // A reader of the report line that went away must not end the import part way.
+    ::signal(SIGPIPE, SIG_IGN);
     const auto nothing_written = [&] {
         diagnostics.Error("nothing was written to " + catalogue);
         return exit_status::Failure;
@@ -137,13 +141,16 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
     } catch (const std::bad_alloc&) {
         diagnostics.Error("out of memory");
         return nothing_written();
+    } catch (const EStopped& stop) {
+        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
+        EndBySignal(stop.Signal());
     }
     try {
         out.Write("Appended " + Counted(records.size(), "record") + " to " + catalogue + ".\n");
         out.Flush();
     } catch (const EOutputError& error) {
-        diagnostics.Error(error.what());
-        return exit_status::Failure;
+        // The records are in: a failure now would have a script import them again.
+        diagnostics.Warning(std::string(error.what()) + "; the records are in " + catalogue);
     }
     return exit_status::Success;
 }

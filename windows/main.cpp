@@ -1,6 +1,7 @@
 #include "application_start.h"
 #include "application_title.h"
 #include "command_line.h"
+#include "process_start.h"
 #include "program_windows.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    catalog::PrepareProcess();
     // --help, --version and a missing display are answered before the toolkit starts.
     if (const std::optional<int> status = catalog::AnswerCommandLine(argc, argv))
         return *status;

@@ -92,7 +92,7 @@ TEST(HeldSearch, RecordAppendedOverStrayBytesMidReadIsListedWholeAndNoOtherAppea
         },
         after_first_read,
         [] {
-            testing::AppendProducts({Product("Delta", 15, 6, 2005, "Soft", 10)});
+            testing::AddProductsOneByOne({Product("Delta", 15, 6, 2005, "Soft", 10)});
             return std::string();
         });
     if (result.Child.Skipped)

@@ -75,7 +75,9 @@ bool ReadStop(pid_t child, TSystemCallStop& stop) {
 // problem when it cannot be followed.
 int Follow(pid_t child, THeldChildResult& result, const THoldRule& hold_here,
            const std::function<std::string()>& while_held, std::string& problem) {
-    const std::uintptr_t options = PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL;
+    // The child may start another program (the tool): its start is an event, not a
+    // signal to pass on.
+    const std::uintptr_t options = PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC;
     if (::ptrace(PTRACE_SETOPTIONS, child, nullptr, AsArgument(options)) != 0) {
         problem = std::string("skip: cannot follow the child (") + std::strerror(errno) + ")";
         return -1;
@@ -88,7 +90,7 @@ int Follow(pid_t child, THeldChildResult& result, const THoldRule& hold_here,
         const int status = WaitForChild(child);
         if (WIFEXITED(status) || WIFSIGNALED(status))
             return status;
-        if (!WIFSTOPPED(status))
+        if (!WIFSTOPPED(status) || status >> 16 != 0)
             continue;
         if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
             signal_to_pass = static_cast<std::uintptr_t>(WSTOPSIG(status));
@@ -144,6 +146,7 @@ THeldChildResult RunHeldChild(const std::function<std::string()>& body, const TH
     }
     const std::string verdict = ReadReport(pipe_ends[0]);
     ::close(pipe_ends[0]);
+    result.Status = status;
     result.Child = problem.empty() ? ResultOf(status, verdict) : ResultOf(0, problem);
     return result;
 }

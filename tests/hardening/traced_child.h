@@ -27,6 +27,9 @@ struct THeldChildResult {
     // Whether the rule ever held the child, and the verdict of what ran meanwhile.
     bool Held = false;
     std::string WhileHeld;
+    // How the child ended, as waitpid tells it: for a body that starts another program,
+    // which reports no verdict.
+    int Status = 0;
 };
 
 // Runs body in a forked child that this process follows from one system call to the

@@ -67,7 +67,7 @@ class TAppendingSink : public TRecordingOutput {
     void AddLine(const std::string& line) override {
         TRecordingOutput::AddLine(line);
         if (Lines().size() == 1)
-            AppendProducts({Product("Late", 1, 1, 2005, "D", 1)});
+            testing::AddProductsOneByOne({Product("Late", 1, 1, 2005, "D", 1)});
     }
 };
 

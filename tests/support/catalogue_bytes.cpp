@@ -84,4 +84,12 @@ void AppendProducts(const std::vector<TProductRecord>& records) {
     EndAppending(file);
 }
 
+void AddProductsOneByOne(const std::vector<TProductRecord>& records) {
+    TCatalogueFile file;
+    BeginAppending(file);
+    for (const TProductRecord& record : records)
+        file.AppendRecord(record);
+    EndAppending(file);
+}
+
 } // namespace catalog::testing

@@ -49,8 +49,12 @@ void WriteCatalogue(const std::vector<TProductRecord>& records);
 std::vector<TProductRecord> ReadCatalogue();
 
 // Appends the records to "baza.dat" in the working folder (creating it when missing)
-// through the catalogue's own locked batch append, as another program appending to the
-// same catalogue would.
+// through the catalogue's own locked batch append, as another program importing into
+// the same catalogue would: a new file put in place of the old.
 void AppendProducts(const std::vector<TProductRecord>& records);
+
+// Appends the records one at a time, in place, as the add window of another program
+// appending to the same catalogue would.
+void AddProductsOneByOne(const std::vector<TProductRecord>& records);
 
 } // namespace catalog::testing

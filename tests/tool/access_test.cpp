@@ -16,7 +16,13 @@ using namespace catalog::testing;
 using testing::RunTool;
 using testing::WriteText;
 
-enum class TPlace { Missing, Folder, ReadOnlyCatalogue, UnwritableFolder };
+enum class TPlace {
+    Missing,
+    Folder,
+    ReadOnlyCatalogue,
+    UnwritableFolder,
+    UnwritableFolderWithCatalogue
+};
 
 struct TAccessCase {
     const char* Name;
@@ -54,10 +60,16 @@ class Access : public ::testing::TestWithParam<TAccessCase> {
             break;
         case TPlace::UnwritableFolder:
             break;
+        case TPlace::UnwritableFolderWithCatalogue:
+            // Anyone may write the catalogue, but no file can be made beside it.
+            WriteCatalogue();
+            fs::permissions(catalogue(), fs::perms::all);
+            break;
         }
         // Nobody may enter the folder; write into it only where the case allows.
         fs::permissions(folder_.Path(),
-                        GetParam().Place == TPlace::UnwritableFolder
+                        GetParam().Place == TPlace::UnwritableFolder ||
+                                GetParam().Place == TPlace::UnwritableFolderWithCatalogue
                             ? fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec
                             : fs::perms::all);
         if (fs::is_regular_file(catalogue()))
@@ -84,7 +96,8 @@ TEST_P(Access, IsRefusedWithTheProgramsMessageAndNothingWritten) {
     EXPECT_EQ(result.Out, access.Out);
     EXPECT_EQ(fs::exists(catalogue()),
               access.Place != TPlace::Missing && access.Place != TPlace::UnwritableFolder);
-    if (access.Place == TPlace::ReadOnlyCatalogue) {
+    if (access.Place == TPlace::ReadOnlyCatalogue ||
+        access.Place == TPlace::UnwritableFolderWithCatalogue) {
         EXPECT_EQ(ReadAllBytes(catalogue()), before_);
     }
 }
@@ -103,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         TAccessCase{"FolderSmall", TPlace::Folder, {"small", "1999"}, 1, Denied},
         TAccessCase{"UnwritableFolderImport",
                     TPlace::UnwritableFolder,
+                    {"import", "in.csv"},
+                    1,
+                    Denied + NothingWritten},
+        // An import writes its new catalogue beside the old one.
+        TAccessCase{"UnwritableFolderWithCatalogueImport",
+                    TPlace::UnwritableFolderWithCatalogue,
                     {"import", "in.csv"},
                     1,
                     Denied + NothingWritten},

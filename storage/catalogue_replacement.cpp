@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "catalogue_replacement.h"
+
+#include "in_out_error.h"
+#include "stop_signals.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace catalog {
+namespace {
+
+constexpr std::int64_t CopyStep = 16 << 20;
+constexpr std::size_t RecordsPerWrite = 4096;
+
+[[noreturn]] void ThrowErrno() {
+    throw EInOutError(CodeFromErrno(errno));
+}
+
+// The file a name ends at, links followed, as an absolute name.
+std::string TargetOf(const std::string& file_name) {
+    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(file_name.c_str(), nullptr),
+                                                             &std::free);
+    if (target == nullptr)
+        ThrowErrno();
+    return target.get();
+}
+
+// Copies with pread and pwrite, where the file system cannot copy by itself.
+void CopyByBuffer(int from, std::int64_t offset, int to, std::int64_t at, std::int64_t length) {
+    std::vector<std::byte> buffer(
+        static_cast<std::size_t>(std::min<std::int64_t>(length, 1 << 20)));
+    while (length > 0) {
+        const auto step = static_cast<std::size_t>(
+            std::min<std::int64_t>(length, static_cast<std::int64_t>(buffer.size())));
+        const std::int64_t got = ReadWhole(from, buffer.data(), step, offset);
+        if (got < 0)
+            ThrowErrno();
+        if (got < static_cast<std::int64_t>(step))
+            throw EInOutError(io_code::ReadBeyondEnd);
+        if (const TWriteResult written = WriteWhole(to, buffer.data(), step, at); written.Code != 0)
+            throw EInOutError(written.Code);
+        offset += got;
+        at += got;
+        length -= got;
+    }
+}
+
+} // namespace
+
+TCatalogueReplacement::TCatalogueReplacement(const std::string& file_name, int old_handle,
+                                             const TStopSignalCatcher& stop)
+    : old_handle_(old_handle), stop_(stop), target_(TargetOf(file_name)),
+      new_name_(target_ + ".unfinished") {
+    // Left by a program killed while it wrote: only a holder of the lock writes this file.
+    if (::unlink(new_name_.c_str()) != 0 && errno != ENOENT)
+        ThrowErrno();
+    new_file_.Reset(OpenFile(new_name_, O_RDWR | O_CREAT | O_EXCL, 0600));
+    if (!new_file_.IsOpen())
+        ThrowErrno();
+}
+
+TCatalogueReplacement::~TCatalogueReplacement() {
+    if (!in_place_) {
+        new_file_.Reset();
+        ::unlink(new_name_.c_str());
+    }
+}
+
+void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
+    bool by_buffer = false;
+    while (length > 0) {
+        stop_.ThrowIfStopped();
+        const std::int64_t step = std::min(length, CopyStep);
+        if (by_buffer) {
+            CopyByBuffer(old_handle_, offset, new_file_.Get(), length_, step);
+            offset += step;
+            length_ += step;
+            length -= step;
+            continue;
+        }
+        loff_t from = offset;
+        loff_t to = length_;
+        const ssize_t copied = RetryOnInterrupt([&] {
+            return ::copy_file_range(old_handle_, &from, new_file_.Get(), &to,
+                                     static_cast<std::size_t>(step), 0);
+        });
+        if (copied < 0 &&
+            (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+            by_buffer = true;
+            continue;
+        }
+        if (copied < 0)
+            ThrowErrno();
+        if (copied == 0)
+            throw EInOutError(io_code::ReadBeyondEnd);
+        offset += copied;
+        length_ += copied;
+        length -= copied;
+    }
+}
+
+void TCatalogueReplacement::Write(std::span<const TProductRecord> records) {
+    std::vector<std::byte> block;
+    block.reserve(std::min(records.size(), RecordsPerWrite) * record_layout::Size);
+    for (std::size_t first = 0; first < records.size(); first += RecordsPerWrite) {
+        stop_.ThrowIfStopped();
+        block.clear();
+        for (const TProductRecord& record :
+             records.subspan(first, std::min(RecordsPerWrite, records.size() - first))) {
+            const TRecordBytes bytes = EncodeRecord(record);
+            block.insert(block.end(), bytes.begin(), bytes.end());
+        }
+        if (const TWriteResult written =
+                WriteWhole(new_file_.Get(), block.data(), block.size(), length_);
+            written.Code != 0)
+            throw EInOutError(written.Code);
+        length_ += static_cast<std::int64_t>(block.size());
+    }
+}
+
+void TCatalogueReplacement::KeepOwnerAndPermissions() {
+    struct stat old_info {};
+    struct stat new_info {};
+    if (::fstat(old_handle_, &old_info) != 0 || ::fstat(new_file_.Get(), &new_info) != 0)
+        ThrowErrno();
+    // A catalogue that would change hands is refused rather than taken from its owner.
+    if ((old_info.st_uid != new_info.st_uid || old_info.st_gid != new_info.st_gid) &&
+        ::fchown(new_file_.Get(), old_info.st_uid, old_info.st_gid) != 0)
+        ThrowErrno();
+    if (::fchmod(new_file_.Get(), old_info.st_mode & 07777) != 0)
+        ThrowErrno();
+}
+
+TFileHandle TCatalogueReplacement::PutInPlace() {
+    KeepOwnerAndPermissions();
+    if (const int code = SyncAll(new_file_.Get()); code != 0)
+        throw EInOutError(code);
+    // The last moment to give up: after the rename the change stands.
+    stop_.ThrowIfStopped();
+    if (::rename(new_name_.c_str(), target_.c_str()) != 0)
+        ThrowErrno();
+    in_place_ = true;
+    return std::move(new_file_);
+}
+
+int TCatalogueReplacement::SyncFolder() const noexcept {
+    return catalog::SyncFolder(FolderOf(target_));
+}
+
+} // namespace catalog

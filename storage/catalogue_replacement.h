@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "product_record.h"
+#include "system_calls.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace catalog {
+
+class TStopSignalCatcher;
+
+// Every change of more than one record (an import's batch, ...) writes the new catalogue
+// beside the old one and puts it in place by renaming it over the old, so that at any
+// instant, a kill and a power cut included, the catalogue is the old one or the new one
+// whole; a search reading the old file meanwhile reads the old catalogue to its end.
+//
+// Made under the catalogue's append lock, by the holder of that lock. The new file is
+// the old one's name with ".unfinished" added, in the same folder as the old file (that
+// of the link's target where the catalogue is a link); one left behind by a program
+// killed while it wrote is removed first. Until PutInPlace, going away removes the new
+// file and leaves the catalogue as it was. Failures raise EInOutError; a stop signal noted
+// by the catcher raises EStopped at the next step.
+class TCatalogueReplacement {
+  public:
+    // old_handle is the open, locked catalogue; file_name the name it was opened by.
+    TCatalogueReplacement(const std::string& file_name, int old_handle,
+                          const TStopSignalCatcher& stop);
+    ~TCatalogueReplacement();
+    TCatalogueReplacement(const TCatalogueReplacement&) = delete;
+    TCatalogueReplacement& operator=(const TCatalogueReplacement&) = delete;
+
+    // The new file's name, for messages and tests.
+    const std::string& NewFileName() const noexcept { return new_name_; }
+    // Bytes in the new file so far.
+    std::int64_t Length() const noexcept { return length_; }
+
+    // Appends length bytes of the old file, from offset on, to the new one.
+    void CopyOld(std::int64_t offset, std::int64_t length);
+    // Appends the records to the new file.
+    void Write(std::span<const TProductRecord> records);
+
+    // Gives the new file the old one's permissions and owner, syncs it, and renames it
+    // over the old file: from here the change stands. Returns the handle of the new file.
+    [[nodiscard]] TFileHandle PutInPlace();
+    // Syncs the folder, so that the rename survives a power cut; 0 or the code.
+    [[nodiscard]] int SyncFolder() const noexcept;
+
+  private:
+    void KeepOwnerAndPermissions();
+
+    int old_handle_;
+    const TStopSignalCatcher& stop_;
+    std::string target_;
+    std::string new_name_;
+    TFileHandle new_file_;
+    std::int64_t length_ = 0;
+    bool in_place_ = false;
+};
+
+} // namespace catalog

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <stdexcept>
+
+namespace catalog {
+
+// A change given up because the user asked the program to stop (Ctrl-C, SIGTERM, a
+// closed terminal's SIGHUP) while it was written; nothing of it is in the catalogue.
+class EStopped : public std::runtime_error {
+  public:
+    explicit EStopped(int signal_number);
+
+    int Signal() const noexcept { return signal_; }
+
+  private:
+    int signal_;
+};
+
+// While one lives, SIGINT, SIGTERM and SIGHUP are noted instead of ending the program, so
+// that a change being written can be given up cleanly; signals the program was started
+// ignoring stay ignored. The former actions come back when it goes.
+class TStopSignalCatcher {
+  public:
+    TStopSignalCatcher();
+    ~TStopSignalCatcher();
+    TStopSignalCatcher(const TStopSignalCatcher&) = delete;
+    TStopSignalCatcher& operator=(const TStopSignalCatcher&) = delete;
+
+    // Raises EStopped when one of the signals came since the catcher was made.
+    void ThrowIfStopped() const;
+};
+
+// Ends the program by the signal, with its default action, as if it had never been
+// caught: the shell then shows the status it shows for that signal (130 for Ctrl-C).
+[[noreturn]] void EndBySignal(int signal_number);
+
+} // namespace catalog

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "system_calls.h"
+
+#include "in_out_error.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace catalog {
+namespace {
+
+// EINVAL and EROFS: the handle names something that cannot be synced (a device, a
+// pipe, a folder on some file systems), which holds nothing to lose.
+int SyncCode(int result) noexcept {
+    if (result == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    return CodeFromErrno(errno);
+}
+
+} // namespace
+
+TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
+    TWriteResult result;
+    while (result.Done < size) {
+        const ssize_t put = ::pwrite(handle, data + result.Done, size - result.Done,
+                                     offset + static_cast<std::int64_t>(result.Done));
+        if (put > 0) {
+            result.Done += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        result.Code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
+        break;
+    }
+    return result;
+}
+
+std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = RetryOnInterrupt([&] {
+            return ::pread(handle, data + done, size - done,
+                           offset + static_cast<std::int64_t>(done));
+        });
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+int OpenFile(const std::string& name, int flags, unsigned mode) {
+    return RetryOnInterrupt([&] { return ::open(name.c_str(), flags | O_CLOEXEC, mode); });
+}
+
+TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
+    if (this != &other)
+        Reset(other.Release());
+    return *this;
+}
+
+int TFileHandle::Release() noexcept {
+    const int handle = handle_;
+    handle_ = -1;
+    return handle;
+}
+
+void TFileHandle::Reset(int handle) noexcept {
+    // close is not retried: Linux frees the handle even when a signal interrupts it.
+    if (handle_ >= 0)
+        ::close(handle_);
+    handle_ = handle;
+}
+
+std::string FolderOf(const std::string& file_name) {
+    const auto slash = file_name.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : file_name.substr(0, slash);
+}
+
+std::string LastPartOf(const std::string& file_name) {
+    const auto slash = file_name.rfind('/');
+    return slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+}
+
+int SyncFolder(const std::string& folder) noexcept {
+    const TFileHandle handle(OpenFile(folder, O_RDONLY | O_DIRECTORY));
+    if (!handle.IsOpen())
+        return CodeFromErrno(errno);
+    return SyncCode(RetryOnInterrupt([&] { return ::fsync(handle.Get()); }));
+}
+
+int SyncData(int handle) noexcept {
+    return SyncCode(RetryOnInterrupt([&] { return ::fdatasync(handle); }));
+}
+
+int SyncAll(int handle) noexcept {
+    return SyncCode(RetryOnInterrupt([&] { return ::fsync(handle); }));
+}
+
+} // namespace catalog

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "tool_child.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace catalog::hardening {
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// What a descriptor of the child names, as a step's object: the catalogue, the new file
+// being written, the folder, or "" for anything else.
+std::string ObjectOf(pid_t child, std::uint64_t descriptor, const std::string& folder) {
+    const std::string target = ChildDescriptorTarget(child, descriptor);
+    if (target == folder)
+        return "folder";
+    if (target == folder + "/baza.dat")
+        return "catalogue";
+    if (target == folder + "/baza.dat.unfinished")
+        return "new";
+    return {};
+}
+
+std::string Step(const std::string& action, const std::string& object) {
+    return object.empty() ? std::string() : action + " " + object;
+}
+
+} // namespace
+
+std::string BecomeTool(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(CATALOG_TOOL_PATH)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const int input = ::open("/dev/null", O_RDONLY);
+    const int out = ::open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (input < 0 || out < 0 || err < 0 || ::dup2(input, 0) < 0 || ::dup2(out, 1) < 0 ||
+        ::dup2(err, 2) < 0)
+        return "cannot set up the tool's streams";
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number)
+        ::signal(signal_number, SIG_DFL);
+    sigset_t none{};
+    ::sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::execv(argv[0], argv.data());
+    return "cannot start the tool";
+}
+
+int RunToolToEnd(const std::vector<std::string>& arguments) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        BecomeTool(arguments);
+        ::_exit(127);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& folder) {
+    if (!stop.Entry)
+        return {};
+    const auto object = [&](std::size_t argument) {
+        return ObjectOf(child, stop.Arguments[argument], folder);
+    };
+    switch (stop.Number) {
+    case SYS_flock:
+        return Step((stop.Arguments[1] & LOCK_UN) != 0 ? "unlock" : "lock", object(0));
+    case SYS_write:
+    case SYS_pwrite64:
+        return Step("write", object(0));
+    case SYS_copy_file_range:
+        return Step("copy to", object(2));
+    case SYS_fdatasync:
+    case SYS_fsync:
+        return Step("sync", object(0));
+    case SYS_openat:
+        return EndsWith(ChildText(child, stop.Arguments[1]), "baza.dat.unfinished") &&
+                       (stop.Arguments[2] & O_CREAT) != 0
+                   ? "create new"
+                   : "";
+#ifdef SYS_rename
+    case SYS_rename:
+#endif
+    case SYS_renameat:
+    case SYS_renameat2:
+        return "rename";
+    default:
+        return {};
+    }
+}
+
+} // namespace catalog::hardening

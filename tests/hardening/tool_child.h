@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "traced_child.h"
+
+#include <string>
+#include <vector>
+
+namespace catalog::hardening {
+
+// In a child process: becomes the built catalog-tool with these arguments, standard
+// input on /dev/null, standard output and error into the files "out.txt" and "err.txt"
+// of the working folder, and every signal's action the default, as a shell starts it.
+// Returns only when the tool cannot be started, with the reason.
+std::string BecomeTool(const std::vector<std::string>& arguments);
+
+// Starts the tool, untraced, and waits for it; its exit status, or -1 when a signal
+// ended it.
+int RunToolToEnd(const std::vector<std::string>& arguments);
+
+// One step of the tool's work on the catalogue, as a system call the child makes shows
+// it: "lock", "unlock", "write catalogue", "sync catalogue", "create new", "copy to new",
+// "write new", "sync new", "rename", "sync folder"; empty for any other call. folder is
+// the catalogue's folder.
+std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& folder);
+
+} // namespace catalog::hardening
