@@ -39,12 +39,13 @@ QString FailureReason(const QString& fatal_text) {
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%.*s: the display could not be opened (%s); start it from a "
-                     "desktop session\n",
-                     static_cast<int>(StartingProgram.size()), StartingProgram.data(),
-                     FailureReason(text).toLocal8Bit().constData());
-        std::fflush(stderr);
+        // Standard error is the last place to say anything; its own failure goes unsaid.
+        (void)std::fprintf(stderr,
+                           "%.*s: the display could not be opened (%s); start it from a "
+                           "desktop session\n",
+                           static_cast<int>(StartingProgram.size()), StartingProgram.data(),
+                           FailureReason(text).toLocal8Bit().constData());
+        (void)std::fflush(stderr);
         // The toolkit would abort after this message; nothing of the program's is open yet.
         std::_Exit(1);
     }

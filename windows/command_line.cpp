@@ -111,12 +111,12 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
                                 .XDisplay = EnvironmentText("DISPLAY"),
                                 .WaylandDisplay = EnvironmentText("WAYLAND_DISPLAY")});
     const auto print = [&](const std::string& text) {
-        std::fputs(text.c_str(), stdout);
-        if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
             return 0;
         const int error = errno;
-        std::fprintf(stderr, "%.*s: standard output: %s\n", static_cast<int>(name.size()),
-                     name.data(), std::strerror(error));
+        // Standard error is the last place to say anything; its own failure goes unsaid.
+        (void)std::fprintf(stderr, "%.*s: standard output: %s\n", static_cast<int>(name.size()),
+                           name.data(), std::strerror(error));
         return 1;
     };
     switch (start) {
@@ -125,7 +125,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv) {
     case TStart::PrintVersion:
         return print(VersionText());
     case TStart::NoDisplay:
-        std::fputs(NoDisplayMessage(name).c_str(), stderr);
+        (void)std::fputs(NoDisplayMessage(name).c_str(), stderr);
         return 1;
     case TStart::OpenWindows:
         break;
