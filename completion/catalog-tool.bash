@@ -4,62 +4,81 @@
 # bash completion for catalog-tool: its commands, each command's options and their
 # values, and file names where a file is wanted.
 
+# The options of a command, or the tool's own for none.
+_catalog_tool_options() {
+    case $1 in
+    "") echo "--file --help --version" ;;
+    export) echo "--format --file --help" ;;
+    *) echo "--file --help" ;;
+    esac
+}
+
+# What follows an option of a command: a list of values, "FILE" for a file name, or
+# nothing for an option that takes no value.
+_catalog_tool_values() {
+    case $2 in
+    --file) echo FILE ;;
+    --format) echo "csv json" ;;
+    esac
+}
+
+# What a command's arguments are: "FILE" where each is a file name, or nothing.
+_catalog_tool_arguments() {
+    case $1 in
+    import) echo FILE ;;
+    esac
+}
+
 _catalog_tool() {
     local current=${COMP_WORDS[COMP_CWORD]}
-    local previous=${COMP_WORDS[COMP_CWORD - 1]}
-    # "--format=json" comes as three words, the "=" in the middle.
-    if [[ $previous == "=" ]] && ((COMP_CWORD >= 2)); then
-        previous=${COMP_WORDS[COMP_CWORD - 2]}
-    fi
-    local global_options="--file --help --version"
     local commands="export import check find small developer"
-
-    # The value an option takes.
-    case $previous in
-    --file)
-        _catalog_tool_files "$current"
-        return
-        ;;
-    --format)
-        mapfile -t COMPREPLY < <(compgen -W "csv json" -- "$current")
-        return
-        ;;
-    esac
 
     # The command is the first word that is neither an option nor an option's value.
     local command="" index word
     for ((index = 1; index < COMP_CWORD; index++)); do
         word=${COMP_WORDS[index]}
         case $word in
-        --file) ((index++)) ;;
-        -*) ;;
+        -*)
+            # "--format=json" comes as three words, the "=" in the middle.
+            if [[ ${COMP_WORDS[index + 1]-} == "=" ]]; then
+                ((index += 2))
+            elif [[ -n $(_catalog_tool_values "$command" "$word") ]]; then
+                ((index++))
+            fi
+            ;;
         *)
-            command=$word
-            break
+            if [[ -z $command ]]; then
+                command=$word
+            fi
             ;;
         esac
     done
 
-    local options=""
-    case $command in
-    "")
-        if [[ $current == -* ]]; then
-            mapfile -t COMPREPLY < <(compgen -W "$global_options" -- "$current")
-        else
-            mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$current")
-        fi
-        return
-        ;;
-    export) options="--format" ;;
-    import)
-        if [[ $current != -* ]]; then
+    # The value of the option before the cursor.
+    local previous=${COMP_WORDS[COMP_CWORD - 1]}
+    if [[ $previous == "=" ]] && ((COMP_CWORD >= 2)); then
+        previous=${COMP_WORDS[COMP_CWORD - 2]}
+    elif [[ $current == "=" ]]; then
+        current=""
+    fi
+    if [[ $previous == -* ]]; then
+        local values
+        values=$(_catalog_tool_values "$command" "$previous")
+        if [[ $values == FILE ]]; then
             _catalog_tool_files "$current"
             return
+        elif [[ -n $values ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "$values" -- "$current")
+            return
         fi
-        ;;
-    esac
+    fi
+
     if [[ $current == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$options --file --help" -- "$current")
+        mapfile -t COMPREPLY < <(compgen -W "$(_catalog_tool_options "$command")" -- "$current")
+    elif [[ -z $command ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$commands" -- "$current")
+    elif [[ $(_catalog_tool_arguments "$command") == FILE ]]; then
+        _catalog_tool_files "$current"
     fi
 }
 

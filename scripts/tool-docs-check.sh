@@ -15,21 +15,25 @@ fail() {
     exit 1
 }
 
-# The first words of the lines of one section ("Options:", "Subcommands:") of a help.
-section_words() {
-    local section=$1
-    awk -v section="$section" '
+# The lines of one section of a help ("Options:"), up to a blank or unindented line.
+section_lines() {
+    awk -v section="$1" '
         tolower($0) == tolower(section) ":" { inside = 1; next }
         /^[^ ]/ || /^$/ { inside = 0 }
-        inside && /^  [^ ]/ { print $1 }'
+        inside'
 }
 
-commands=$("$tool" --help | section_words Subcommands)
+# The commands the tool's help lists, one a line.
+commands=$("$tool" --help | { section_lines Commands; } | awk '/^  [a-z]/ { print $1 }')
+if [[ -z $commands ]]; then
+    commands=$("$tool" --help | section_lines Subcommands | awk '/^  [a-z]/ { print $1 }')
+fi
 [[ -n $commands ]] || fail "$tool --help lists no commands"
 
-# The long options of the tool, or of one of its commands.
+# The long options of the tool, or of one of its commands, from the start of their lines.
 long_options() {
-    "$tool" "$@" --help | section_words Options | tr ',' '\n' | grep -E '^--[a-z]' || true
+    "$tool" "$@" --help | section_lines Options |
+        grep -oE '^ +(-[A-Za-z], *)?--[a-z][a-z0-9-]*' | grep -oE -- '--[a-z][a-z0-9-]*' || true
 }
 
 echo "-- the manual page describes every command and option"
