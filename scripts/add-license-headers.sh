@@ -19,8 +19,9 @@ comment_syntax() {
     local file=$1
     case $file in
     *.cpp | *.h | *.hpp | *.cc) echo "// | |top" ;;
-    *.sh | *.bash | *.cmake | */CMakeLists.txt | CMakeLists.txt | *.py | *.desktop | \
-        packaging/lintian-overrides) echo "# | |top" ;;
+    *.sh | *.bash | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.py | *.desktop)
+        echo "# | |top"
+        ;;
     *.md) echo "<!-- | -->|top" ;;
     *.xml | *.xml.in) echo "<!-- | -->|top" ;;
     *.scd) echo "; | |second" ;;

@@ -67,8 +67,9 @@ scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)
 [[ -z $scripts ]] || fail "the package runs scripts when installed or removed: $scripts"
 
 echo "-- checking it with lintian"
-# Every tag of every level fails, pedantic ones too: each is mended, or overridden with
-# its reason in packaging/lintian-overrides (an override no longer needed fails too).
+# Every tag of every level fails, pedantic ones too: each is to be mended, or, where it
+# cannot be, overridden with its reason in an overrides file the package installs as
+# usr/share/lintian/overrides/catalog (an override no longer needed fails too).
 lintian -i -I --pedantic --fail-on error,warning,info,pedantic "$deb" ||
     fail "lintian found the tags above in $(basename "$deb")"
 
@@ -113,6 +114,11 @@ for page in catalog catalog-tool; do
     [[ $(man -w "$page") == /usr/share/man/man1/$page.1.gz ]] || fail "man $page is not the package's"
     report=$(MANWIDTH=80 man --warnings "$page" 2>&1 >/dev/null) || fail "man $page failed: $report"
     [[ -z $report ]] || fail "man $page warns: $report"
+done
+# The program's page names each option its --help gives; the tool's is checked in full.
+page=$(MANWIDTH=200 man catalog)
+for option in $(catalog --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+    grep -qF -- "$option" <<<"$page" || fail "man catalog does not name $option"
 done
 bash scripts/tool-docs-check.sh
 
