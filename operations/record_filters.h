@@ -202,7 +202,6 @@ class TSmallOfYearFilter {
         return _mm_and_pd(_mm_cmpgt_pd(dates, _mm_set1_pd(year_.Above)),
                           _mm_cmplt_pd(dates, _mm_set1_pd(year_.Below)));
     }
-
 #endif
 
     TDayNumberBounds year_;
