@@ -272,13 +272,17 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     replacement.CopyOld(0, whole_bytes);
     replacement.Write(records);
     TFileHandle new_file = replacement.PutInPlace();
+    // Both files stay locked until the rename is on the disk: a writer that followed to
+    // the new file before would be told its record is saved in a file a power cut could
+    // still take back.
+    const int folder_sync = replacement.SyncFolder();
     // The old file, and its lock, go; the object holds the catalogue now in place.
     ::close(handle_);
     handle_ = new_file.Release();
     position_ = replacement.Length();
     known_length_ = 0;
-    if (const int code = replacement.SyncFolder(); code != 0)
-        throw EInOutError(code);
+    if (folder_sync != 0)
+        throw EInOutError(folder_sync);
 }
 
 void TCatalogueFile::Close() {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -143,6 +144,10 @@ TFileHandle TCatalogueReplacement::PutInPlace() {
     KeepOwnerAndPermissions();
     if (const int code = SyncAll(new_file_.Get()); code != 0)
         throw EInOutError(code);
+    // Locked before it has the catalogue's name, so that no writer gets in until the
+    // holder of the old file's lock lets go of both.
+    if (RetryOnInterrupt([&] { return ::flock(new_file_.Get(), LOCK_EX); }) != 0)
+        ThrowErrno();
     // The last moment to give up: after the rename the change stands.
     stop_.ThrowIfStopped();
     if (::rename(new_name_.c_str(), target_.c_str()) != 0)

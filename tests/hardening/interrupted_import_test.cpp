@@ -12,9 +12,12 @@
 #include "tool_child.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace catalog::hardening {
 namespace {
@@ -196,9 +199,45 @@ TEST_F(ImportFolder, AnImportSyncsTheNewFileBeforeTheRenameAndTheFolderAfter) {
     const auto steps = StepsOf([] { return BecomeTool({"import", "rows.csv"}); }, path_, problem);
     if (problem.starts_with("skip: "))
         GTEST_SKIP() << problem;
-    EXPECT_EQ(steps,
-              (std::vector<std::string>{"lock catalogue", "create new", "copy to new", "write new",
-                                        "sync new", "rename", "sync folder", "unlock catalogue"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"lock catalogue", "create new", "copy to new",
+                                               "write new", "sync new", "lock new", "rename",
+                                               "sync folder", "unlock catalogue"}));
+    EXPECT_EQ(testing::ReadAllBytes("baza.dat"), WithRows(OldBytes(), 0, ImportedRows));
+}
+
+// Whether another open of the file could take the append lock now.
+std::string LockTakenBy(const std::string& what, int handle) {
+    if (handle < 0)
+        return "cannot open " + what;
+    const bool free = ::flock(handle, LOCK_EX | LOCK_NB) == 0;
+    ::close(handle);
+    return free ? "a writer could take the lock on " + what + " before the rename was synced"
+                : std::string();
+}
+
+// Until the folder holding the renamed catalogue is synced, neither a writer still
+// holding the old file nor one opening the new one may add a record: it would be told
+// its record is saved in a file a power cut could still take back.
+TEST_F(ImportFolder, NoWriterGetsInBeforeTheRenameIsSynced) {
+    const int old_file = ::open("baza.dat", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(old_file, 0);
+    pid_t child = 0;
+    const THeldChildResult result = RunHeldChild(
+        [] {
+            return BecomeTool({"import", "rows.csv"});
+        },
+        HoldAtStep(path_, "sync folder", 1, child),
+        [&]() -> std::string {
+            std::string problem = LockTakenBy("the old file", ::dup(old_file));
+            if (problem.empty())
+                problem = LockTakenBy("the new file", ::open("baza.dat", O_RDWR | O_CLOEXEC));
+            return problem;
+        });
+    ::close(old_file);
+    if (result.Child.Skipped)
+        GTEST_SKIP() << result.Child.Message;
+    ASSERT_TRUE(result.Held) << "the import never synced the folder";
+    EXPECT_EQ(result.WhileHeld, "");
     EXPECT_EQ(testing::ReadAllBytes("baza.dat"), WithRows(OldBytes(), 0, ImportedRows));
 }
 
