@@ -1,29 +1,27 @@
 #pragma once
 
+#include "system_calls.h"
+
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace catalog::bench {
 
 // A file opened with the system's flags, closed when the object goes; a file that
-// cannot be opened raises.
+// cannot be opened raises, which ends the benchmark with its name.
 class TOpenFile {
   public:
-    explicit TOpenFile(const std::filesystem::path& file, int flags = O_RDONLY, mode_t mode = 0)
-        : handle_(::open(file.c_str(), flags | O_CLOEXEC, mode)) {
-        if (handle_ < 0)
+    explicit TOpenFile(const std::filesystem::path& file, int flags = O_RDONLY, unsigned mode = 0)
+        : handle_(OpenFile(file.string(), flags, mode)) {
+        if (!handle_.IsOpen())
             throw std::runtime_error("cannot open " + file.string());
     }
-    ~TOpenFile() { ::close(handle_); }
-    TOpenFile(const TOpenFile&) = delete;
-    TOpenFile& operator=(const TOpenFile&) = delete;
 
-    int Handle() const { return handle_; }
+    int Handle() const { return handle_.Get(); }
 
   private:
-    int handle_;
+    TFileHandle handle_;
 };
 
 } // namespace catalog::bench

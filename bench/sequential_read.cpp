@@ -1,11 +1,11 @@
 #include "sequential_read.h"
 
-#include <cerrno>
+#include "open_file.h"
+#include "system_calls.h"
+
 #include <cstddef>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <stdexcept>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -79,19 +79,15 @@ std::uint64_t FoldBytes(const std::byte* data, std::size_t size) {
 
 std::uint64_t ReadWholeFile(const std::filesystem::path& file) {
     std::byte* const buffer = Buffer();
-    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0)
-        throw std::runtime_error("cannot open " + file.string());
+    const TOpenFile open_file(file);
     std::uint64_t folded = 0;
     for (;;) {
-        const ssize_t got = ::read(handle, buffer, BlockSize);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got =
+            RetryOnInterrupt([&] { return ::read(open_file.Handle(), buffer, BlockSize); });
         if (got <= 0)
             break;
         folded ^= FoldBytes(buffer, static_cast<std::size_t>(got));
     }
-    ::close(handle);
     return folded;
 }
 

@@ -3,6 +3,7 @@
 // joins or splits no field, whatever quotes, commas and line ends the input holds.
 #include "csv_reader.h"
 #include "fuzz_check.h"
+#include "system_calls.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,23 +27,18 @@ struct TReadResult {
 };
 
 TReadResult ReadRows(std::string_view bytes) {
-    const int handle = ::memfd_create("csv", MFD_CLOEXEC);
-    Require(handle >= 0, "cannot make an in-memory file");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(handle, bytes.data() + done, bytes.size() - done);
-        Require(put > 0, "cannot write the in-memory file");
-        done += static_cast<std::size_t>(put);
-    }
-    Require(::lseek(handle, 0, SEEK_SET) == 0, "cannot rewind the in-memory file");
+    const catalog::TFileHandle handle(::memfd_create("csv", MFD_CLOEXEC));
+    Require(handle.IsOpen(), "cannot make an in-memory file");
+    Require(catalog::WriteStream(handle.Get(), bytes.data(), bytes.size()) == 0,
+            "cannot write the in-memory file");
+    Require(::lseek(handle.Get(), 0, SEEK_SET) == 0, "cannot rewind the in-memory file");
     TReadResult result;
     try {
-        TCsvReader reader(handle);
+        TCsvReader reader(handle.Get());
         reader.ReadRows([&](const TCsvRow& row) { result.Rows.push_back(row); });
     } catch (const ECsvError&) {
         result.Refused = true;
     }
-    ::close(handle);
     return result;
 }
 

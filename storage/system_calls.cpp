@@ -37,6 +37,22 @@ TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std
     return result;
 }
 
+int WriteStream(int handle, const void* data, std::size_t size) noexcept {
+    const auto* const bytes = static_cast<const std::byte*>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(handle, bytes + done, size - done);
+        if (put > 0) {
+            done += static_cast<std::size_t>(put);
+            continue;
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        return put < 0 ? errno : ENOSPC;
+    }
+    return 0;
+}
+
 std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
     std::size_t done = 0;
     while (done < size) {
@@ -74,6 +90,14 @@ void TFileHandle::Reset(int handle) noexcept {
     if (handle_ >= 0)
         ::close(handle_);
     handle_ = handle;
+}
+
+int TFileHandle::Close() noexcept {
+    // Not retried when interrupted, as in Reset; Linux has freed the handle by then.
+    if (handle_ < 0)
+        return 0;
+    const int result = ::close(Release());
+    return result == 0 ? 0 : errno;
 }
 
 std::string FolderOf(const std::string& file_name) {

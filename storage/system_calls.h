@@ -30,6 +30,11 @@ struct TWriteResult {
 // progress means the disk is full.
 TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset);
 
+// Writes size bytes where the handle stands (a pipe, a terminal, standard output), going
+// on after short writes. 0, or the errno of the failure that stopped it: ENOSPC for a
+// write that made no progress.
+[[nodiscard]] int WriteStream(int handle, const void* data, std::size_t size) noexcept;
+
 // Reads up to size bytes at offset, going on after short reads; stops at the end.
 // Returns the count read, or -1 with errno set.
 std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset);
@@ -54,6 +59,9 @@ class TFileHandle {
     int Release() noexcept;
     // Closes the handle held, if any, and holds handle instead.
     void Reset(int handle = -1) noexcept;
+    // Closes the handle held, for a caller that must know the close went well (a file
+    // just written on a file system that reports errors late). 0 or the errno.
+    [[nodiscard]] int Close() noexcept;
 
   private:
     int handle_ = -1;

@@ -1,6 +1,7 @@
 #include "temp_folder.h"
 
-#include <cerrno>
+#include "system_calls.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <stdexcept>
@@ -34,34 +35,24 @@ TStepInto::~TStepInto() {
 
 std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& file) {
     std::vector<unsigned char> bytes;
-    const int handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (handle < 0)
+    const TFileHandle handle(OpenFile(file.string(), O_RDONLY));
+    if (!handle.IsOpen())
         return bytes;
     unsigned char block[4096];
     for (;;) {
-        const ssize_t got = ::read(handle, block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got =
+            RetryOnInterrupt([&] { return ::read(handle.Get(), block, sizeof block); });
         if (got <= 0)
             break;
         bytes.insert(bytes.end(), block, block + got);
     }
-    ::close(handle);
     return bytes;
 }
 
 void WriteAllBytes(const std::filesystem::path& file, std::span<const unsigned char> bytes) {
-    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    std::size_t done = 0;
-    while (handle >= 0 && done < bytes.size()) {
-        const ssize_t put = ::write(handle, bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        done += static_cast<std::size_t>(put);
-    }
-    if (handle < 0 || ::close(handle) != 0 || done < bytes.size())
+    TFileHandle handle(OpenFile(file.string(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    if (!handle.IsOpen() || WriteStream(handle.Get(), bytes.data(), bytes.size()) != 0 ||
+        handle.Close() != 0)
         throw std::runtime_error("cannot write " + file.string());
 }
 

@@ -1,9 +1,9 @@
 // The progress line: on a terminal, for work that takes more than a second, wiped when
 // the work ends; never for quick work. The import reads its rows from a pipe that the
 // test holds open, so that the work takes as long as the test wants.
+#include "system_calls.h"
 #include "tool_test_support.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -20,24 +20,18 @@ using namespace catalog::testing;
 class TTerminal {
   public:
     TTerminal() {
-        if (::openpty(&reading_end_, &tool_end_, nullptr, nullptr, nullptr) != 0)
+        int reading_end = -1;
+        int tool_end = -1;
+        if (::openpty(&reading_end, &tool_end, nullptr, nullptr, nullptr) != 0)
             throw std::runtime_error("cannot open a terminal");
+        reading_end_.Reset(reading_end);
+        tool_end_.Reset(tool_end);
     }
-    ~TTerminal() {
-        ::close(reading_end_);
-        CloseToolEnd();
-    }
-    TTerminal(const TTerminal&) = delete;
-    TTerminal& operator=(const TTerminal&) = delete;
 
-    int ToolEnd() const { return tool_end_; }
+    int ToolEnd() const { return tool_end_.Get(); }
     // Once the tool has its copy, the test lets go of its own, so that reading ends
     // when the tool exits.
-    void CloseToolEnd() {
-        if (tool_end_ >= 0)
-            ::close(tool_end_);
-        tool_end_ = -1;
-    }
+    void CloseToolEnd() { tool_end_.Reset(); }
 
     // Reads until text has appeared or the tool has gone, or nothing has come for a
     // minute (so that a tool that never writes cannot hang the tests); returns
@@ -45,12 +39,11 @@ class TTerminal {
     std::string ReadUntil(std::string_view text) {
         char block[4096];
         while (seen_.find(text) == std::string::npos) {
-            pollfd ready{reading_end_, POLLIN, 0};
+            pollfd ready{reading_end_.Get(), POLLIN, 0};
             if (::poll(&ready, 1, 60'000) == 0)
                 break;
-            const ssize_t got = ::read(reading_end_, block, sizeof block);
-            if (got < 0 && errno == EINTR)
-                continue;
+            const ssize_t got =
+                RetryOnInterrupt([&] { return ::read(reading_end_.Get(), block, sizeof block); });
             if (got <= 0) // EIO once no process has the terminal open
                 break;
             seen_.append(block, static_cast<std::size_t>(got));
@@ -60,8 +53,8 @@ class TTerminal {
     std::string ReadToEnd() { return ReadUntil(std::string(1, '\0')); }
 
   private:
-    int reading_end_ = -1;
-    int tool_end_ = -1;
+    TFileHandle reading_end_;
+    TFileHandle tool_end_;
     std::string seen_;
 };
 

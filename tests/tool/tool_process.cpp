@@ -2,7 +2,6 @@
 
 #include "unprivileged_user.h"
 
-#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -13,9 +12,17 @@
 namespace catalog::tool::testing {
 namespace {
 
-void MakePipe(int ends[2]) {
+// The two ends of a pipe, each closed when it goes.
+struct TPipe {
+    TFileHandle Reading;
+    TFileHandle Writing;
+};
+
+TPipe MakePipe() {
+    int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
+    return {TFileHandle(ends[0]), TFileHandle(ends[1])};
 }
 
 // In the child, between fork and exec: only calls that are safe there.
@@ -40,31 +47,26 @@ void MakePipe(int ends[2]) {
 TToolProcess::TToolProcess(const std::vector<std::string>& arguments, const TToolOptions& options) {
     const std::filesystem::path tool_path =
         options.Tool.empty() ? std::filesystem::path(CATALOG_TOOL_PATH) : options.Tool;
-    const int tool = ::open(tool_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (tool < 0)
+    const TFileHandle tool(OpenFile(tool_path.string(), O_RDONLY));
+    if (!tool.IsOpen())
         throw std::runtime_error("cannot open " + tool_path.string());
     std::vector<const char*> argv{tool_path.c_str()};
     for (const std::string& argument : arguments)
         argv.push_back(argument.c_str());
     argv.push_back(nullptr);
-    int out[2];
-    int err[2] = {-1, -1};
-    MakePipe(out);
+    TPipe out = MakePipe();
+    TPipe err;
     if (options.ErrorHandle < 0)
-        MakePipe(err);
+        err = MakePipe();
     child_ = ::fork();
     if (child_ < 0)
         throw std::runtime_error("cannot fork");
     if (child_ == 0)
-        BecomeTool(tool, argv, options, out[1],
-                   options.ErrorHandle < 0 ? err[1] : options.ErrorHandle);
-    ::close(tool);
-    ::close(out[1]);
-    out_ = out[0];
-    if (err[1] >= 0) {
-        ::close(err[1]);
-        err_ = err[0];
-    }
+        BecomeTool(tool.Get(), argv, options, out.Writing.Get(),
+                   options.ErrorHandle < 0 ? err.Writing.Get() : options.ErrorHandle);
+    // The tool and the pipes' writing ends are closed here: the child has its own.
+    out_ = std::move(out.Reading);
+    err_ = std::move(err.Reading);
 }
 
 TToolProcess::~TToolProcess() {
@@ -75,38 +77,34 @@ TToolProcess::~TToolProcess() {
 TToolResult TToolProcess::Wait() {
     TToolResult result;
     std::vector<pollfd> streams;
-    if (out_ >= 0)
-        streams.push_back({out_, POLLIN, 0});
-    if (err_ >= 0)
-        streams.push_back({err_, POLLIN, 0});
+    if (out_.IsOpen())
+        streams.push_back({out_.Get(), POLLIN, 0});
+    if (err_.IsOpen())
+        streams.push_back({err_.Get(), POLLIN, 0});
     char block[65536];
     while (!streams.empty()) {
-        if (::poll(streams.data(), streams.size(), -1) < 0) {
-            if (errno == EINTR)
-                continue;
+        if (RetryOnInterrupt([&] { return ::poll(streams.data(), streams.size(), -1); }) < 0)
             break;
-        }
         for (auto stream = streams.begin(); stream != streams.end();) {
             if (stream->revents == 0) {
                 ++stream;
                 continue;
             }
-            const ssize_t got = ::read(stream->fd, block, sizeof block);
+            const ssize_t got =
+                RetryOnInterrupt([&] { return ::read(stream->fd, block, sizeof block); });
             if (got > 0) {
-                (stream->fd == out_ ? result.Out : result.Err).append(block, got);
-                ++stream;
-            } else if (got < 0 && errno == EINTR) {
+                (stream->fd == out_.Get() ? result.Out : result.Err).append(block, got);
                 ++stream;
             } else {
-                ::close(stream->fd);
+                (stream->fd == out_.Get() ? out_ : err_).Reset();
                 stream = streams.erase(stream);
             }
         }
     }
-    out_ = err_ = -1;
+    out_.Reset();
+    err_.Reset();
     int status = 0;
-    while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-    }
+    RetryOnInterrupt([&] { return ::waitpid(child_, &status, 0); });
     child_ = -1;
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system_calls.h"
+
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -40,8 +42,8 @@ class TToolProcess {
 
   private:
     pid_t child_ = -1;
-    int out_ = -1;
-    int err_ = -1;
+    TFileHandle out_;
+    TFileHandle err_;
 };
 
 // Starts the tool and waits for it.
