@@ -1,6 +1,7 @@
 #include "ratio_summary.h"
 
 #include <iomanip>
+#include <iostream>
 
 namespace catalog::bench {
 namespace {
@@ -56,6 +57,18 @@ void TRatioSummary::PrintTable(std::ostream& out) const {
            "Ratio: time / read time.\n";
     out.flags(old_flags);
     out.precision(old_precision);
+}
+
+int RunWithRatioSummary(int argc, char** argv, void (*register_benchmarks)()) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    register_benchmarks();
+    TRatioSummary reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable(std::cout);
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace catalog::bench

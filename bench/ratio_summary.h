@@ -35,4 +35,9 @@ class TRatioSummary : public benchmark::ConsoleReporter {
     std::vector<TRow> rows_;
 };
 
+// The main of a benchmark timed beside the read: takes Google Benchmark's options,
+// registers the benchmarks through register_benchmarks, runs them and reports them
+// through TRatioSummary, its table last. Returns the process's exit status.
+int RunWithRatioSummary(int argc, char** argv, void (*register_benchmarks)());
+
 } // namespace catalog::bench

@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <map>
 #include <string>
 
@@ -179,13 +178,5 @@ void RegisterBenchmarks() {
 } // namespace catalog::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    catalog::bench::RegisterBenchmarks();
-    catalog::bench::TRatioSummary reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable(std::cout);
-    benchmark::Shutdown();
-    return 0;
+    return catalog::bench::RunWithRatioSummary(argc, argv, catalog::bench::RegisterBenchmarks);
 }

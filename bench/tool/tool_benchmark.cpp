@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <iostream>
 #include <stdexcept>
 
 namespace catalog::tool::bench {
@@ -147,13 +146,6 @@ void RegisterBenchmarks() {
 } // namespace catalog::tool::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    catalog::tool::bench::RegisterBenchmarks();
-    catalog::bench::TRatioSummary reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable(std::cout);
-    benchmark::Shutdown();
-    return 0;
+    return catalog::bench::RunWithRatioSummary(argc, argv,
+                                               catalog::tool::bench::RegisterBenchmarks);
 }
