@@ -11,37 +11,18 @@ if [[ $# -ne 2 ]]; then
 fi
 program=$1
 title=$2
-
-folder=$(mktemp -d)
-pid=
-cleanup() {
-    local status=$?
-    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-    fi
-    rm -rf "$folder"
-    exit "$status"
-}
-trap cleanup EXIT
-cd "$folder"
-mkdir baza.dat
+# shellcheck source=tests/windows/program_driving.sh
+source "$(dirname "$0")/../tests/windows/program_driving.sh"
 
 fail() {
     echo "error caption check: $*" >&2
     exit 1
 }
 
-# The id of the visible window whose caption is exactly $1, waiting up to 20 s.
-window_named() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
-}
-
-# Presses Return in a message box: its focused button is OK.
-press_ok() {
-    xdotool windowfocus --sync "$1" key Return
-}
-
+enter_fresh_folder
+mkdir baza.dat
 "$program" &
+# shellcheck disable=SC2034 # press_exit and the folder's clean-up read it
 pid=$!
 
 menu=$(window_named 'Меню') || fail "the main window did not appear"
@@ -54,16 +35,5 @@ error_box=$(window_named "$title") || fail "no error box captioned \"$title\" ap
 caption=$(xdotool getwindowname "$error_box")
 [[ $caption == "$title" ]] || fail "the error box is captioned \"$caption\", not \"$title\""
 press_ok "$error_box"
-
-# "Выход" stands at (4, 126), 149 x 25 pixels.
-xdotool mousemove --window "$menu" 78 138 click 1
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Выход"
-status=0
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "the program ended with status $status"
+press_exit "$menu"
 echo "the error box is captioned \"$title\""
