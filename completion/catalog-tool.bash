@@ -8,30 +8,32 @@
 _catalog_tool_options() {
     case $1 in
     "") echo "--file --help --version" ;;
-    export) echo "--format --file --help" ;;
+    export | list) echo "--format --file --help" ;;
+    edit) echo "--name --date --developer --memory --file --help" ;;
     *) echo "--file --help" ;;
     esac
 }
 
-# What follows an option of a command: a list of values, "FILE" for a file name, or
-# nothing for an option that takes no value.
+# What follows an option of a command: a list of values, "FILE" for a file name, "TEXT"
+# for a text of the user's own, or nothing for an option that takes no value.
 _catalog_tool_values() {
     case $2 in
     --file) echo FILE ;;
     --format) echo "csv json" ;;
+    --name | --date | --developer | --memory) echo TEXT ;;
     esac
 }
 
 # What a command's arguments are: "FILE" where each is a file name, or nothing.
 _catalog_tool_arguments() {
     case $1 in
-    import) echo FILE ;;
+    import | replace) echo FILE ;;
     esac
 }
 
 _catalog_tool() {
     local current=${COMP_WORDS[COMP_CWORD]}
-    local commands="export import check find small developer"
+    local commands="export import replace list edit delete check find small developer"
 
     # The command is the first word that is neither an option nor an option's value.
     local command="" index word
@@ -66,6 +68,8 @@ _catalog_tool() {
         values=$(_catalog_tool_values "$command" "$previous")
         if [[ $values == FILE ]]; then
             _catalog_tool_files "$current"
+            return
+        elif [[ $values == TEXT ]]; then
             return
         elif [[ -n $values ]]; then
             mapfile -t COMPREPLY < <(compgen -W "$values" -- "$current")

@@ -257,21 +257,37 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     RequireWritable();
     if (records.empty())
         return;
-    const THeldLock lock(*this);
-    const std::int64_t whole_bytes = Length() / RecordSize * RecordSize;
     struct stat info {};
     if (::fstat(handle_, &info) != 0)
         throw EInOutError(CodeFromErrno(errno));
     if (!S_ISREG(info.st_mode)) {
+        const THeldLock lock(*this);
         for (const TProductRecord& record : records)
             WriteRecord(record);
         return;
     }
+    ChangeWhole(
+        [records](TCatalogueReplacement& replacement, std::int64_t old_records) {
+            replacement.CopyOld(0, old_records * RecordSize);
+            replacement.Write(records);
+            return true;
+        },
+        false);
+}
+
+bool TCatalogueFile::ChangeWhole(const TWholeChange& write, bool keep_backup) {
+    RequireWritable();
+    const THeldLock lock(*this);
+    struct stat info {};
+    if (::fstat(handle_, &info) != 0)
+        throw EInOutError(CodeFromErrno(errno));
+    if (!S_ISREG(info.st_mode))
+        throw EInOutError(io_code::AccessDenied);
     const TStopSignalCatcher stop;
     TCatalogueReplacement replacement(file_name_, handle_, stop);
-    replacement.CopyOld(0, whole_bytes);
-    replacement.Write(records);
-    TFileHandle new_file = replacement.PutInPlace();
+    if (!write(replacement, info.st_size / RecordSize))
+        return false;
+    TFileHandle new_file = replacement.PutInPlace(keep_backup);
     // Both files stay locked until the rename is on the disk: a writer that followed to
     // the new file before would be told its record is saved in a file a power cut could
     // still take back.
@@ -283,6 +299,7 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     known_length_ = 0;
     if (folder_sync != 0)
         throw EInOutError(folder_sync);
+    return true;
 }
 
 void TCatalogueFile::Close() {

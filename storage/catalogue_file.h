@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
 namespace catalog {
+
+class TCatalogueReplacement;
 
 // The catalogue's file name, resolved against the working folder when it is opened.
 inline constexpr const char* CatalogueFileName = "baza.dat";
@@ -94,6 +97,17 @@ class TCatalogueFile {
     // during the batch give it up and raise EStopped. A catalogue that is not a regular
     // file (a device) is written in place.
     void AppendRecords(std::span<const TProductRecord> records);
+
+    // For any change of the catalogue as a whole (an edit, a deletion, a replacement):
+    // under one hold of the lock, write is given the new catalogue being written beside
+    // the old one and the old one's count of whole records, and fills it; the new file
+    // is then put in place as for a batch, the old one kept as the name with "~" added
+    // when keep_backup. When write returns false (the change would alter nothing),
+    // nothing is written. Returns whether the change was made. A catalogue that is not
+    // a regular file is refused with code 5.
+    using TWholeChange =
+        std::function<bool(TCatalogueReplacement& replacement, std::int64_t old_records)>;
+    bool ChangeWhole(const TWholeChange& write, bool keep_backup);
 
   private:
     class THeldLock;

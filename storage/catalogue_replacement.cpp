@@ -75,6 +75,14 @@ TCatalogueReplacement::~TCatalogueReplacement() {
     }
 }
 
+void TCatalogueReplacement::ReadOld(std::int64_t offset, std::span<std::byte> bytes) const {
+    const std::int64_t got = ReadWhole(old_handle_, bytes.data(), bytes.size(), offset);
+    if (got < 0)
+        ThrowErrno();
+    if (got < static_cast<std::int64_t>(bytes.size()))
+        throw EInOutError(io_code::ReadBeyondEnd);
+}
+
 void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
     bool by_buffer = false;
     while (length > 0) {
@@ -140,7 +148,7 @@ void TCatalogueReplacement::KeepOwnerAndPermissions() {
         ThrowErrno();
 }
 
-TFileHandle TCatalogueReplacement::PutInPlace() {
+TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup) {
     KeepOwnerAndPermissions();
     if (const int code = SyncAll(new_file_.Get()); code != 0)
         throw EInOutError(code);
@@ -150,6 +158,14 @@ TFileHandle TCatalogueReplacement::PutInPlace() {
         ThrowErrno();
     // The last moment to give up: after the rename the change stands.
     stop_.ThrowIfStopped();
+    if (keep_backup) {
+        // A second name for the old file: the rename then takes only the first.
+        const std::string backup = target_ + "~";
+        if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+            ThrowErrno();
+        if (::link(target_.c_str(), backup.c_str()) != 0)
+            ThrowErrno();
+    }
     if (::rename(new_name_.c_str(), target_.c_str()) != 0)
         ThrowErrno();
     in_place_ = true;

@@ -38,14 +38,18 @@ class TCatalogueReplacement {
     // Bytes in the new file so far.
     std::int64_t Length() const noexcept { return length_; }
 
+    // Reads bytes of the old file at offset, all of them or raises.
+    void ReadOld(std::int64_t offset, std::span<std::byte> bytes) const;
     // Appends length bytes of the old file, from offset on, to the new one.
     void CopyOld(std::int64_t offset, std::int64_t length);
     // Appends the records to the new file.
     void Write(std::span<const TProductRecord> records);
 
     // Gives the new file the old one's permissions and owner, syncs it, and renames it
-    // over the old file: from here the change stands. Returns the handle of the new file.
-    [[nodiscard]] TFileHandle PutInPlace();
+    // over the old file: from here the change stands. With keep_backup, the old file
+    // stays beside it as its name with "~" added (one level: an older one goes).
+    // Returns the handle of the new file.
+    [[nodiscard]] TFileHandle PutInPlace(bool keep_backup);
     // Syncs the folder, so that the rename survives a power cut; 0 or the code.
     [[nodiscard]] int SyncFolder() const noexcept;
 

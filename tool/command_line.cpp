@@ -1,10 +1,12 @@
 #include "command_line.h"
 
 #include "catalogue_file.h"
+#include "change_commands.h"
 #include "check_command.h"
 #include "exit_status.h"
 #include "export_command.h"
 #include "import_command.h"
+#include "list_command.h"
 #include "search_commands.h"
 
 #include <CLI/CLI.hpp>
@@ -28,6 +30,10 @@ Examples:
   catalog-tool --file backup/baza.dat export --format json
   catalog-tool import products.csv
   catalog-tool check
+  catalog-tool list
+  catalog-tool edit 3 --name Editor --date 15.6.2005
+  catalog-tool delete 4-9 12
+  catalog-tool replace products.csv
   catalog-tool find Editor
   catalog-tool small 2005
   catalog-tool developer Soft 1.1.2000 31.12.2009)";
@@ -42,6 +48,10 @@ struct TRequest {
     std::string Developer;
     std::string Start;
     std::string End;
+    TListFormat ListFormat = TListFormat::Lines;
+    std::string RecordNumber;
+    TEditTexts Edit;
+    std::vector<std::string> Ranges;
 };
 
 // A usage error in the tool's own words, with the way to the help.
@@ -77,6 +87,43 @@ int RunTool(int argc, const char* const* argv, TOutput& out, TDiagnostics& diagn
     import_command->add_option("csv", request.CsvFile, "The CSV file")
         ->required()
         ->type_name("FILE.csv");
+
+    CLI::App* replace_command = app.add_subcommand(
+        "replace", "Make the catalogue exactly the rows of a CSV file as export writes it; "
+                   "all or nothing, the old catalogue kept as its name with ~ added");
+    replace_command->add_option("csv", request.CsvFile, "The CSV file")
+        ->required()
+        ->type_name("FILE.csv");
+
+    CLI::App* list_command = app.add_subcommand(
+        "list", "Write every record with its number (the first is 1), as the windows' list "
+                "lines, or with --format csv|json as export writes them");
+    const std::map<std::string, TListFormat> list_formats{{"csv", TListFormat::Csv},
+                                                          {"json", TListFormat::JsonLines}};
+    list_command->add_option("--format", request.ListFormat, "csv or json (lines by default)")
+        ->transform(CLI::CheckedTransformer(list_formats, CLI::ignore_case))
+        ->type_name("FORMAT");
+
+    CLI::App* edit_command = app.add_subcommand(
+        "edit", "Set fields of record N (as list numbers it), the others kept; the old "
+                "catalogue kept as its name with ~ added");
+    edit_command->add_option("number", request.RecordNumber, "The record's number")
+        ->required()
+        ->type_name("N");
+    edit_command->add_option("--name", request.Edit.Name, "The program's name")->type_name("NAME");
+    edit_command->add_option("--date", request.Edit.Date, "The release date")
+        ->type_name("D.M.YYYY");
+    edit_command->add_option("--developer", request.Edit.Developer, "The developer")
+        ->type_name("NAME");
+    edit_command->add_option("--memory", request.Edit.Memory, "The memory size in KB")
+        ->type_name("KB");
+
+    CLI::App* delete_command = app.add_subcommand(
+        "delete", "Remove records by number or range (4-9), the rest kept in order; the old "
+                  "catalogue kept as its name with ~ added");
+    delete_command->add_option("records", request.Ranges, "Record numbers and ranges")
+        ->required()
+        ->type_name("N|N-M");
 
     CLI::App* check_command = app.add_subcommand(
         "check", "Report the record count, stray bytes and each damaged record; change nothing");
@@ -118,6 +165,14 @@ int RunTool(int argc, const char* const* argv, TOutput& out, TDiagnostics& diagn
         return RunExport(catalogue, request.Format, out, diagnostics);
     if (*import_command)
         return RunImport(catalogue, request.CsvFile, out, diagnostics);
+    if (*replace_command)
+        return RunImport(catalogue, request.CsvFile, out, diagnostics, TImportMode::Replace);
+    if (*list_command)
+        return RunList(catalogue, request.ListFormat, out, diagnostics);
+    if (*edit_command)
+        return RunEdit(catalogue, request.RecordNumber, request.Edit, out, diagnostics);
+    if (*delete_command)
+        return RunDelete(catalogue, request.Ranges, out, diagnostics);
     if (*check_command)
         return RunCheck(catalogue, out, diagnostics);
     if (*find_command)

@@ -1,5 +1,6 @@
 #include "import_command.h"
 
+#include "catalogue_changes.h"
 #include "catalogue_file.h"
 #include "counted.h"
 #include "csv_reader.h"
@@ -66,7 +67,7 @@ void ReserveForFile(std::vector<TProductRecord>& records, int handle) {
 } // namespace
 
 int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput& out,
-              TDiagnostics& diagnostics) {
+              TDiagnostics& diagnostics, TImportMode mode) {
     // A reader of the report line that went away must not end the import part way.
     ::signal(SIGPIPE, SIG_IGN);
     const auto nothing_written = [&] {
@@ -91,6 +92,7 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
     std::int64_t rejected = 0;
     std::atomic<std::int64_t> rows = 0;
     std::atomic<std::size_t> writing = 0; // the records being written, once checked
+    bool replaced = false;
     try {
         TCsvReader reader(csv.Get());
         const TProgressLine progress(diagnostics, [&] {
@@ -124,11 +126,14 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
             diagnostics.Error(csv_file + ": " + Counted(rejected, "row") + " rejected");
             return nothing_written();
         }
-        if (!records.empty()) {
+        if (!records.empty() || mode == TImportMode::Replace) {
             writing = records.size();
             if (opening == io_code::FileNotFound)
                 file.OpenOrCreate();
-            file.AppendRecords(records);
+            if (mode == TImportMode::Replace)
+                replaced = ReplaceRecords(file, records);
+            else
+                file.AppendRecords(records);
             file.Close();
         }
     } catch (const ECsvError& error) {
@@ -146,7 +151,14 @@ int RunImport(const std::string& catalogue, const std::string& csv_file, TOutput
         EndBySignal(stop.Signal());
     }
     try {
-        out.Write("Appended " + Counted(records.size(), "record") + " to " + catalogue + ".\n");
+        if (mode == TImportMode::Append)
+            out.Write("Appended " + Counted(records.size(), "record") + " to " + catalogue + ".\n");
+        else if (replaced)
+            out.Write("Replaced " + catalogue + " with " + Counted(records.size(), "record") +
+                      "; the catalogue as it was is kept as " + catalogue + "~.\n");
+        else
+            out.Write(catalogue + " already holds these " + Counted(records.size(), "record") +
+                      "; nothing was written.\n");
         out.Flush();
     } catch (const EOutputError& error) {
         // The records are in: a failure now would have a script import them again.

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "change_commands.h"
+
+#include "catalogue_changes.h"
+#include "catalogue_file.h"
+#include "convert_error.h"
+#include "error_text.h"
+#include "exit_status.h"
+#include "in_out_error.h"
+#include "search_commands.h"
+#include "stop_signals.h"
+
+#include <functional>
+
+namespace catalog::tool {
+namespace {
+
+int UsageError(TDiagnostics& diagnostics, const std::string& message) {
+    diagnostics.Error(message);
+    diagnostics.Error("run 'catalog-tool --help' for how to use it");
+    return exit_status::Usage;
+}
+
+// Opens the catalogue and makes the change; says what became of it, and reports a
+// failure as the error box would, with nothing written.
+int RunChange(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics,
+              const std::function<bool(TCatalogueFile&)>& change, const std::string& done,
+              const std::string& unchanged) {
+    bool changed = false;
+    try {
+        TCatalogueFile file;
+        file.Bind(catalogue);
+        file.OpenExisting();
+        changed = change(file);
+        file.Close();
+    } catch (const EInOutError& error) {
+        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
+        diagnostics.Error("nothing was written to " + catalogue);
+        return exit_status::Failure;
+    } catch (const EConvertError& error) {
+        diagnostics.Error(ErrorBoxText(error.what()));
+        diagnostics.Error("nothing was written to " + catalogue);
+        return exit_status::Failure;
+    } catch (const ERecordNotFound& error) {
+        diagnostics.Error(catalogue + ": " + error.what());
+        diagnostics.Error("nothing was written to " + catalogue);
+        return exit_status::Failure;
+    } catch (const EStopped& stop) {
+        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
+        EndBySignal(stop.Signal());
+    }
+    try {
+        out.Write(changed ? done + "; the catalogue as it was is kept as " + catalogue + "~.\n"
+                          : unchanged + "; nothing was written.\n");
+        out.Flush();
+    } catch (const EOutputError& error) {
+        // The change is made: a failure now would have a script make it again.
+        diagnostics.Warning(std::string(error.what()) + "; the change is made");
+    }
+    return exit_status::Success;
+}
+
+} // namespace
+
+int RunEdit(const std::string& catalogue, const std::string& number, const TEditTexts& texts,
+            TOutput& out, TDiagnostics& diagnostics) {
+    const std::optional<TRecordRange> record = ParseRecordRange(number);
+    if (!record || record->First != record->Last)
+        return UsageError(diagnostics, "edit: '" + number + "' is not a record number");
+    if (!texts.Name && !texts.Date && !texts.Developer && !texts.Memory)
+        return UsageError(diagnostics,
+                          "edit: give at least one of --name, --date, --developer, --memory");
+    TRecordEdit edit;
+    edit.Name = texts.Name;
+    edit.Developer = texts.Developer;
+    edit.Memory = texts.Memory;
+    if (texts.Date) {
+        const std::optional<TDateBoxes> date = SplitDottedDate(*texts.Date);
+        if (!date)
+            return UsageError(diagnostics,
+                              "edit: '" + *texts.Date + "' is not a date of the form D.M.YYYY");
+        edit.Day = date->Day;
+        edit.Month = date->Month;
+        edit.Year = date->Year;
+    }
+    const std::string shown = "record " + std::to_string(record->First);
+    return RunChange(
+        catalogue, out, diagnostics,
+        [&](TCatalogueFile& file) { return EditRecord(file, record->First, edit); },
+        "Edited " + shown + " of " + catalogue,
+        "Record " + std::to_string(record->First) + " of " + catalogue +
+            " already holds these values");
+}
+
+int RunDelete(const std::string& catalogue, const std::vector<std::string>& ranges, TOutput& out,
+              TDiagnostics& diagnostics) {
+    std::vector<TRecordRange> parsed;
+    std::int64_t named = 0;
+    for (const std::string& text : ranges) {
+        const std::optional<TRecordRange> range = ParseRecordRange(text);
+        if (!range)
+            return UsageError(diagnostics, "delete: '" + text +
+                                               "' is neither a record number nor a range "
+                                               "such as 4-9");
+        parsed.push_back(*range);
+        named += range->Last - range->First + 1;
+    }
+    const std::string what = named == 1 ? "record" : "records";
+    return RunChange(
+        catalogue, out, diagnostics,
+        [&](TCatalogueFile& file) { return DeleteRecords(file, parsed); },
+        "Deleted " + what + " " +
+            [&] {
+                std::string listed;
+                for (const std::string& text : ranges)
+                    listed += (listed.empty() ? "" : ", ") + text;
+                return listed;
+            }() +
+            " from " + catalogue,
+        "Nothing to delete from " + catalogue);
+}
+
+} // namespace catalog::tool
