@@ -18,8 +18,9 @@ namespace catalog::tool {
 namespace {
 
 constexpr const char* Description =
-    "Exports, imports and checks a product catalogue and runs its three searches from a "
-    "shell. The catalogue is baza.dat in the working folder unless --file names another.";
+    "Exports, imports, lists, edits and checks a product catalogue and runs its three "
+    "searches from a shell. The catalogue is baza.dat in the working folder unless --file names "
+    "another.";
 
 constexpr const char* Footer =
     R"(Exit status: 0 done, 1 failed (the message is on standard error) or

@@ -5,6 +5,7 @@
 #include "beside_read.h"
 #include "catalogue_file.h"
 #include "catalogue_generator.h"
+#include "change_commands.h"
 #include "diagnostics.h"
 #include "export_command.h"
 #include "import_command.h"
@@ -52,6 +53,7 @@ struct TPrepared {
     fs::path Catalogue = Folder.Path() / CatalogueFileName;
     fs::path Csv = Folder.Path() / "products.csv";
     fs::path Imported = Folder.Path() / "imported.dat";
+    fs::path Changed = Folder.Path() / "changed.dat";
 };
 
 const TPrepared& Prepared() {
@@ -118,6 +120,53 @@ void ImportCsv(benchmark::State& state) {
         state.SkipWithError("the import made a catalogue of another size");
 }
 
+// The least a change of the whole catalogue can cost: one copy of the file, synced.
+void CopyFile(benchmark::State& state) {
+    const TPrepared& prepared = Prepared();
+    TimeAgainstRead(
+        state, [&] { fs::remove(prepared.Changed); },
+        [&] {
+            fs::copy_file(prepared.Catalogue, prepared.Changed);
+            const TOpenFile copy(prepared.Changed, O_RDONLY);
+            Require(::fsync(copy.Handle()), "sync");
+        });
+    fs::remove(prepared.Changed);
+}
+
+// One record deleted from a copy of the catalogue: all the others written beside it.
+void DeleteOne(benchmark::State& state) {
+    const TOpenFile null(Null, O_WRONLY);
+    TDiagnostics quiet(null.Handle());
+    const TPrepared& prepared = Prepared();
+    TimeAgainstRead(
+        state,
+        [&] {
+            fs::copy_file(prepared.Catalogue, prepared.Changed,
+                          fs::copy_options::overwrite_existing);
+        },
+        [&] {
+            TOutput out(null.Handle());
+            Require(RunDelete(prepared.Changed.string(), {"500000"}, out, quiet), "delete");
+        });
+    fs::remove(prepared.Changed);
+}
+
+// An empty catalogue replaced by the 10^6 rows of the CSV.
+void ReplaceCsv(benchmark::State& state) {
+    const TOpenFile null(Null, O_WRONLY);
+    TDiagnostics quiet(null.Handle());
+    const TPrepared& prepared = Prepared();
+    TimeAgainstRead(
+        state, [&] { const TOpenFile empty(prepared.Changed, O_WRONLY | O_CREAT | O_TRUNC, 0644); },
+        [&] {
+            TOutput out(null.Handle());
+            Require(RunImport(prepared.Changed.string(), prepared.Csv.string(), out, quiet,
+                              TImportMode::Replace),
+                    "replace");
+        });
+    fs::remove(prepared.Changed);
+}
+
 struct TJob {
     const char* Name;
     void (*Function)(benchmark::State&);
@@ -129,6 +178,9 @@ constexpr TJob Jobs[] = {
     {"ExportCsv", ExportCsv, true},
     {"ExportJsonLines", ExportJsonLines, true},
     {"ImportCsv", ImportCsv, true},
+    {"CopyFile", CopyFile, true},
+    {"DeleteOne", DeleteOne, true},
+    {"ReplaceCsv", ReplaceCsv, true},
 };
 
 void RegisterBenchmarks() {
