@@ -18,39 +18,37 @@ int SyncCode(int result) noexcept {
     return CodeFromErrno(errno);
 }
 
-} // namespace
-
-TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
+// Calls write_from(done), a write of the bytes from done on, until size bytes are
+// written, going on after short and interrupted writes. Code is the errno that stopped
+// it, ENOSPC for a write that made no progress.
+template <typename WriteFrom>
+TWriteResult WriteUntilDone(std::size_t size, WriteFrom&& write_from) noexcept {
     TWriteResult result;
     while (result.Done < size) {
-        const ssize_t put = ::pwrite(handle, data + result.Done, size - result.Done,
-                                     offset + static_cast<std::int64_t>(result.Done));
-        if (put > 0) {
-            result.Done += static_cast<std::size_t>(put);
-            continue;
+        const ssize_t put = RetryOnInterrupt([&] { return write_from(result.Done); });
+        if (put <= 0) {
+            result.Code = put < 0 ? errno : ENOSPC;
+            break;
         }
-        if (put < 0 && errno == EINTR)
-            continue;
-        result.Code = put < 0 ? CodeFromErrno(errno) : io_code::DiskFull;
-        break;
+        result.Done += static_cast<std::size_t>(put);
     }
     return result;
 }
 
+} // namespace
+
+TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
+    const TWriteResult written = WriteUntilDone(size, [&](std::size_t done) {
+        return ::pwrite(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
+    });
+    return {written.Done, written.Code == 0 ? 0 : CodeFromErrno(written.Code)};
+}
+
 int WriteStream(int handle, const void* data, std::size_t size) noexcept {
     const auto* const bytes = static_cast<const std::byte*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t put = ::write(handle, bytes + done, size - done);
-        if (put > 0) {
-            done += static_cast<std::size_t>(put);
-            continue;
-        }
-        if (put < 0 && errno == EINTR)
-            continue;
-        return put < 0 ? errno : ENOSPC;
-    }
-    return 0;
+    return WriteUntilDone(
+               size, [&](std::size_t done) { return ::write(handle, bytes + done, size - done); })
+        .Code;
 }
 
 std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
