@@ -1,5 +1,6 @@
 #include "result_line.h"
 
+#include "date_text.h"
 #include "release_date.h"
 #include "text_field.h"
 
@@ -17,14 +18,14 @@ constexpr std::string_view Separator = " - ";
 // decoding may write past its end.
 constexpr std::size_t FieldBytes = TShortText::Capacity * MaxUtf8PerByte;
 constexpr std::size_t MaxLineSize =
-    2 * FieldBytes + 3 * Separator.size() + std::size_t{3 * 5 + 2} + 11 + 1;
+    2 * FieldBytes + 3 * Separator.size() + MaxDateTextSize + 11 + 1;
 
 char* Put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
     return at + text.size();
 }
 
-template <typename Number> char* PutNumber(char* at, Number number) {
+char* PutNumber(char* at, std::int32_t number) {
     // The buffer has room for the longest number, so this never fails.
     return std::to_chars(at, at + 11, number).ptr;
 }
@@ -41,11 +42,7 @@ void WriteLine(std::string_view name, std::string_view developer, double release
     at = Put(at, Separator);
     at = WriteWindows1251AsUtf8(developer, at);
     at = Put(at, Separator);
-    at = PutNumber(at, date.Day);
-    *at++ = '.';
-    at = PutNumber(at, date.Month);
-    *at++ = '.';
-    at = PutNumber(at, date.Year);
+    at = WriteDottedDate(at, date);
     at = Put(at, Separator);
     at = PutNumber(at, memory_kb);
     line.assign(text, at);

@@ -12,6 +12,10 @@ namespace catalog {
 // characters, not bytes.
 std::string CutToField(std::string_view text);
 
+// Whether text is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing above U+10FFFF, no sequence cut short.
+[[nodiscard]] bool IsWellFormedUtf8(std::string_view text) noexcept;
+
 // The two conversions between UTF-8 and the catalogue's single-byte code page
 // (Windows-1251) work from tables read from the C library once, as the program starts.
 // Where they could not be read then (no descriptor was free), each conversion tries

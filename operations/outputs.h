@@ -1,5 +1,7 @@
 #pragma once
 
+#include "product_record.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,6 +15,9 @@ class TProductView {
     // developer is UTF-8.
     virtual void ShowProduct(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                              const std::string& developer, std::int32_t memory_kb) = 0;
+    // The record found, as it is stored; shown through ShowProduct unless a view wants
+    // the record itself (a tool writing it as CSV, say).
+    virtual void ShowRecord(TRecordView record);
 };
 
 // Where the list searches put their lines; implemented by the two list windows.
@@ -24,6 +29,14 @@ class TLineSink {
     virtual void AddLine(const std::string& line) = 0;
     // The year text is not a number (small-programs search only).
     virtual void ReportInvalidInput() = 0;
+    // A record listed, as it is stored; added through AddLine as its result line unless
+    // a sink wants the record itself.
+    virtual void AddRecord(TRecordView record);
+
+  private:
+    // The room of the last line made, kept so that a search making many lines
+    // allocates nothing for them.
+    std::string line_;
 };
 
 } // namespace catalog

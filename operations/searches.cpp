@@ -4,7 +4,6 @@
 #include "record_filters.h"
 #include "record_pass.h"
 #include "release_date.h"
-#include "result_line.h"
 #include "text_field.h"
 
 #include <optional>
@@ -32,11 +31,8 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
         return;
     }
     RunSearch(file, file_name, clear, name_filter, [&](TRecordView record) {
-        if (NameBytes(record) == *wanted) {
-            const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
-            view.ShowProduct(date.Year, date.Month, date.Day,
-                             DecodeWindows1251(DeveloperBytes(record)), MemoryKBOf(record));
-        }
+        if (NameBytes(record) == *wanted)
+            view.ShowRecord(record);
         return true;
     });
 }
@@ -44,10 +40,8 @@ void FindProductByName(TCatalogueFile& file, std::string_view name, TProductView
 void ListSmallProgramsOfYear(TCatalogueFile& file, std::string_view year, TLineSink& sink,
                              std::string_view file_name) {
     const auto clear = [&] { sink.Clear(); };
-    std::string line;
     const auto add_line = [&](TRecordView record) {
-        WriteResultLine(record, line);
-        sink.AddLine(line);
+        sink.AddRecord(record);
         return true;
     };
     // The year text is converted once, before the pass: being pure, the conversion would
@@ -95,7 +89,6 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
     // comes at exactly the record where it would come if made for every record.
     std::optional<double> end_date;
     std::optional<double> start_date;
-    std::string line;
     RunSearch(file, file_name, clear, developer_filter, [&](TRecordView record) {
         if (DeveloperBytes(record) != *wanted)
             return true;
@@ -108,8 +101,7 @@ void ListDeveloperPrograms(TCatalogueFile& file, std::string_view developer,
             start_date = ParseReleaseDate(period.StartDay, period.StartMonth, period.StartYear);
         if (release_date < *start_date)
             return true;
-        WriteResultLine(record, line);
-        sink.AddLine(line);
+        sink.AddRecord(record);
         return true;
     });
 }

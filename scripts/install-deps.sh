@@ -12,7 +12,7 @@ packages=(
     clang libclang-rt-14-dev clang-format clang-tidy
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
     lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages
-    libcsv-dev libcli11-dev nlohmann-json3-dev  # the command-line tool: CSV, arguments, JSON
+    libcsv-dev nlohmann-json3-dev  # the command-line tool: CSV, JSON in its tests
 )
 
 missing=()

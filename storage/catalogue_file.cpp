@@ -200,6 +200,7 @@ std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
         throw EInOutError(CodeFromErrno(errno));
     const std::size_t records = static_cast<std::size_t>(got) / RecordSize;
     position_ += static_cast<std::int64_t>(records) * RecordSize;
+    read_position_.store(position_, std::memory_order_relaxed);
     return records;
 }
 

@@ -2,6 +2,7 @@
 
 #include "product_record.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -75,6 +76,12 @@ class TCatalogueFile {
     // together. A device or a pipe has length 0, and so no records.
     [[nodiscard]] std::size_t ReadRecords(std::span<std::byte> buffer);
 
+    // The position the last block read left, in bytes: how far a pass has come. Safe to
+    // read from another thread (a progress line).
+    std::int64_t ReadPosition() const noexcept {
+        return read_position_.load(std::memory_order_relaxed);
+    }
+
     // Locked appends, used by the add window (one record a press) and by the
     // command-line import (a batch): several programs may append to one catalogue at
     // once, so each append finds the end and writes under an advisory lock on the file.
@@ -126,6 +133,7 @@ class TCatalogueFile {
     std::int64_t position_ = 0;
     // The file's length when it was last asked; a block read goes no further.
     std::int64_t known_length_ = 0;
+    std::atomic<std::int64_t> read_position_ = 0;
 };
 
 } // namespace catalog

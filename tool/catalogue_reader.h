@@ -4,7 +4,6 @@
 #include "product_record.h"
 #include "record_pass.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -18,35 +17,29 @@ class TCatalogueReader {
   public:
     explicit TCatalogueReader(const std::string& file_name);
 
-    // Whole records in the file when it was opened (for a progress line).
-    std::int64_t RecordsAtOpening() const noexcept { return records_at_opening_; }
+    // The file's length when it was opened, and how far the pass has read; safe to read
+    // from another thread (a progress line).
+    std::int64_t BytesAtOpening() const noexcept { return bytes_at_opening_; }
+    std::int64_t ReadPosition() const noexcept { return file_.ReadPosition(); }
 
     // Hands every whole record to examine, in file order, up to the end of the file.
     template <typename Examine> void ForEachRecord(Examine&& examine) {
-        std::int64_t handed = 0;
         catalog::ForEachRecord(
             file_, [](const std::byte*) { return true; },
             [&](TRecordView record) {
                 examine(record);
-                // One thread writes it: a plain store, not a read-modify-write.
-                records_read_.store(++handed, std::memory_order_relaxed);
                 return true;
             });
         stray_bytes_ = static_cast<std::size_t>(file_.Length() % record_layout::Size);
     }
 
-    // Whole records handed out so far; safe to read from another thread.
-    std::int64_t RecordsRead() const noexcept {
-        return records_read_.load(std::memory_order_relaxed);
-    }
     // Bytes after the last whole record, known once ForEachRecord has returned.
     std::size_t StrayBytes() const noexcept { return stray_bytes_; }
 
   private:
     TCatalogueFile file_;
-    std::int64_t records_at_opening_ = 0;
+    std::int64_t bytes_at_opening_ = 0;
     std::size_t stray_bytes_ = 0;
-    std::atomic<std::int64_t> records_read_ = 0;
 };
 
 } // namespace catalog::tool

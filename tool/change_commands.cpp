@@ -4,26 +4,18 @@
 
 #include "catalogue_changes.h"
 #include "catalogue_file.h"
-#include "convert_error.h"
-#include "error_text.h"
+#include "date_text.h"
 #include "exit_status.h"
-#include "in_out_error.h"
-#include "search_commands.h"
 #include "stop_signals.h"
+#include "tool_errors.h"
 
 #include <functional>
 
 namespace catalog::tool {
 namespace {
 
-int UsageError(TDiagnostics& diagnostics, const std::string& message) {
-    diagnostics.Error(message);
-    diagnostics.Error("run 'catalog-tool --help' for how to use it");
-    return exit_status::Usage;
-}
-
-// Opens the catalogue and makes the change; says what became of it, and reports a
-// failure as the error box would, with nothing written.
+// Opens the catalogue and makes the change, and says what became of it. A failure is
+// raised with nothing written, for the error frame to report.
 int RunChange(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics,
               const std::function<bool(TCatalogueFile&)>& change, const std::string& done,
               const std::string& unchanged) {
@@ -34,21 +26,11 @@ int RunChange(const std::string& catalogue, TOutput& out, TDiagnostics& diagnost
         file.OpenExisting();
         changed = change(file);
         file.Close();
-    } catch (const EInOutError& error) {
-        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
-        diagnostics.Error("nothing was written to " + catalogue);
-        return exit_status::Failure;
-    } catch (const EConvertError& error) {
-        diagnostics.Error(ErrorBoxText(error.what()));
-        diagnostics.Error("nothing was written to " + catalogue);
-        return exit_status::Failure;
-    } catch (const ERecordNotFound& error) {
-        diagnostics.Error(catalogue + ": " + error.what());
-        diagnostics.Error("nothing was written to " + catalogue);
-        return exit_status::Failure;
     } catch (const EStopped& stop) {
         diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
         EndBySignal(stop.Signal());
+    } catch (...) {
+        std::throw_with_nested(ENothingWritten(catalogue));
     }
     try {
         out.Write(changed ? done + "; the catalogue as it was is kept as " + catalogue + "~.\n"
@@ -67,19 +49,17 @@ int RunEdit(const std::string& catalogue, const std::string& number, const TEdit
             TOutput& out, TDiagnostics& diagnostics) {
     const std::optional<TRecordRange> record = ParseRecordRange(number);
     if (!record || record->First != record->Last)
-        return UsageError(diagnostics, "edit: '" + number + "' is not a record number");
+        throw EUsageError("edit", "'" + number + "' is not a record number");
     if (!texts.Name && !texts.Date && !texts.Developer && !texts.Memory)
-        return UsageError(diagnostics,
-                          "edit: give at least one of --name, --date, --developer, --memory");
+        throw EUsageError("edit", "give at least one of --name, --date, --developer, --memory");
     TRecordEdit edit;
     edit.Name = texts.Name;
     edit.Developer = texts.Developer;
     edit.Memory = texts.Memory;
     if (texts.Date) {
-        const std::optional<TDateBoxes> date = SplitDottedDate(*texts.Date);
+        const std::optional<TDateTexts> date = SplitDottedDate(*texts.Date);
         if (!date)
-            return UsageError(diagnostics,
-                              "edit: '" + *texts.Date + "' is not a date of the form D.M.YYYY");
+            throw EUsageError("edit", "'" + *texts.Date + "' is not a date of the form D.M.YYYY");
         edit.Day = date->Day;
         edit.Month = date->Month;
         edit.Year = date->Year;
@@ -100,9 +80,8 @@ int RunDelete(const std::string& catalogue, const std::vector<std::string>& rang
     for (const std::string& text : ranges) {
         const std::optional<TRecordRange> range = ParseRecordRange(text);
         if (!range)
-            return UsageError(diagnostics, "delete: '" + text +
-                                               "' is neither a record number nor a range "
-                                               "such as 4-9");
+            throw EUsageError("delete", "'" + text +
+                                            "' is neither a record number nor a range such as 4-9");
         parsed.push_back(*range);
         named += range->Last - range->First + 1;
     }

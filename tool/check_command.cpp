@@ -3,7 +3,6 @@
 #include "catalogue_reader.h"
 #include "exit_status.h"
 #include "progress_line.h"
-#include "reading_pass.h"
 #include "release_date.h"
 #include "text_field.h"
 
@@ -45,34 +44,31 @@ std::vector<std::string> DamageOf(TRecordView record) {
 } // namespace
 
 int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics) {
-    return RunReadingPass(catalogue, out, diagnostics, [&] {
-        std::int64_t damaged = 0;
-        std::int64_t number = 0;
-        TCatalogueReader reader(catalogue);
-        {
-            const TProgressLine progress(diagnostics, [&reader] {
-                return CountLine("check", reader.RecordsRead(), reader.RecordsAtOpening(),
-                                 "records");
-            });
-            reader.ForEachRecord([&](TRecordView record) {
-                ++number;
-                const std::vector<std::string> reasons = DamageOf(record);
-                if (reasons.empty())
-                    return;
-                ++damaged;
-                std::string line = "record " + std::to_string(number) + ": ";
-                for (std::size_t i = 0; i < reasons.size(); ++i)
-                    line += (i == 0 ? "" : "; ") + reasons[i];
-                out.Write(line + "\n");
-            });
-        }
-        const std::size_t stray_bytes = reader.StrayBytes();
-        out.Write("records: " + std::to_string(number) + "\n");
-        out.Write("damaged records: " + std::to_string(damaged) + "\n");
-        out.Write("stray bytes after the last record: " + std::to_string(stray_bytes) + "\n");
-        out.Flush();
-        return damaged == 0 && stray_bytes == 0 ? exit_status::Success : exit_status::Failure;
-    });
+    std::int64_t damaged = 0;
+    std::int64_t number = 0;
+    TCatalogueReader reader(catalogue);
+    {
+        const TProgressLine progress(
+            diagnostics, "check", [&reader] { return reader.ReadPosition(); },
+            reader.BytesAtOpening());
+        reader.ForEachRecord([&](TRecordView record) {
+            ++number;
+            const std::vector<std::string> reasons = DamageOf(record);
+            if (reasons.empty())
+                return;
+            ++damaged;
+            std::string line = "record " + std::to_string(number) + ": ";
+            for (std::size_t i = 0; i < reasons.size(); ++i)
+                line += (i == 0 ? "" : "; ") + reasons[i];
+            out.Write(line + "\n");
+        });
+    }
+    const std::size_t stray_bytes = reader.StrayBytes();
+    out.Write("records: " + std::to_string(number) + "\n");
+    out.Write("damaged records: " + std::to_string(damaged) + "\n");
+    out.Write("stray bytes after the last record: " + std::to_string(stray_bytes) + "\n");
+    out.Flush();
+    return damaged == 0 && stray_bytes == 0 ? exit_status::Success : exit_status::NothingFound;
 }
 
 } // namespace catalog::tool

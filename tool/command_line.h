@@ -5,8 +5,8 @@
 
 namespace catalog::tool {
 
-// Reads the command line, runs the subcommand it names and returns the exit status:
-// 0 done, 1 failed (reported on standard error) or damage found, 2 a usage error.
+// Reads the command line, runs the subcommand it names and returns the exit status
+// (exit_status.h). Every failure is reported through diagnostics by the error frame.
 int RunTool(int argc, const char* const* argv, TOutput& out, TDiagnostics& diagnostics);
 
 } // namespace catalog::tool

@@ -11,7 +11,8 @@ namespace catalog::tool {
 namespace {
 
 constexpr std::size_t BlockBytes = 1 << 16;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// Enough to tell the encoding and the delimiter from.
+constexpr std::size_t SampleBytes = 4096;
 
 // Spaces are part of a field: none is trimmed.
 int NoSpaces(unsigned char /*character*/) {
@@ -24,7 +25,7 @@ bool HasContent(const char* data, std::size_t size) {
 
 } // namespace
 
-TCsvReader::TCsvReader(int handle) : handle_(handle) {
+TCsvReader::TCsvReader(int handle, TCsvSettings settings) : handle_(handle), settings_(settings) {
     if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0)
         throw std::bad_alloc();
     csv_set_space_func(&parser_, NoSpaces);
@@ -76,9 +77,31 @@ void TCsvReader::Feed(const char* data, std::size_t size, bool starts_line) {
         throw ECsvError(line_, "a stray quote: a field holding quotes must be enclosed in "
                                "quotes, with each quote inside it doubled");
     }
-    if (csv_get_buffer_size(&parser_) > MaxFieldBytes)
-        throw ECsvError(row_line_ != 0 ? row_line_ : line_,
-                        "a field longer than 1 MiB; is a quote left open?");
+    if (csv_get_buffer_size(&parser_) > MaxFieldBytes) {
+        if (parser_.quoted != 0)
+            throw ECsvError(row_line_ != 0 ? row_line_ : line_,
+                            "a quoted field runs on for more than 1 MiB; is a quote left open?");
+        throw ECsvError(line_, "no line end within 1 MiB; is this a CSV file?");
+    }
+}
+
+void TCsvReader::FeedText(std::string_view pending, bool& at_line_start,
+                          const std::function<void(const TCsvRow&)>& take) {
+    while (!pending.empty()) {
+        const std::size_t end = pending.find('\n');
+        const std::size_t piece = end == std::string_view::npos ? pending.size() : end + 1;
+        const std::string_view text = pending.substr(0, piece);
+        if (text.find('\0') != std::string_view::npos)
+            throw ECsvError(line_, "a NUL byte, which no text file holds; is this a CSV file? "
+                                   "(UTF-16 without a byte-order mark is read with --encoding "
+                                   "utf-16)");
+        Feed(text.data(), text.size(), at_line_start);
+        HandOver(take);
+        at_line_start = end != std::string_view::npos;
+        if (at_line_start)
+            ++line_;
+        pending.remove_prefix(piece);
+    }
 }
 
 void TCsvReader::HandOver(const std::function<void(const TCsvRow&)>& take) {
@@ -101,34 +124,36 @@ std::size_t TCsvReader::ReadBlock(char* block, std::size_t size) {
 
 void TCsvReader::ReadRows(const std::function<void(const TCsvRow&)>& take) {
     std::string block(BlockBytes, '\0');
-    // The first bytes are gathered until a byte-order mark can be told from text.
+    // The first bytes are gathered until the encoding and the delimiter can be told:
+    // a first line, or as much as a first line could need.
     std::size_t filled = 0;
-    while (filled < ByteOrderMark.size()) {
+    while (filled < SampleBytes &&
+           std::string_view(block.data(), filled).find('\n') == std::string_view::npos) {
         const std::size_t got = ReadBlock(block.data() + filled, block.size() - filled);
         if (got == 0)
             break;
         filled += got;
     }
-    std::string_view pending(block.data(), filled);
-    if (pending.starts_with(ByteOrderMark))
-        pending.remove_prefix(ByteOrderMark.size());
+    if (filled == 0)
+        return;
+    const TDetectedEncoding detected =
+        DetectEncoding(std::string_view(block.data(), filled), settings_.Encoding);
+    decoder_ = TUtf8Decoder(detected);
+    std::string text;
+    std::string_view pending =
+        decoder_.Decode(std::string_view(block.data(), filled).substr(detected.MarkBytes), text);
+    delimiter_ = settings_.Delimiter.value_or(DetectDelimiter(pending, settings_.Header));
+    csv_set_delim(&parser_, static_cast<unsigned char>(delimiter_));
     bool at_line_start = true;
     for (;;) {
-        while (!pending.empty()) {
-            const std::size_t end = pending.find('\n');
-            const std::size_t piece = end == std::string_view::npos ? pending.size() : end + 1;
-            Feed(pending.data(), piece, at_line_start);
-            HandOver(take);
-            at_line_start = end != std::string_view::npos;
-            if (at_line_start)
-                ++line_;
-            pending.remove_prefix(piece);
-        }
+        FeedText(pending, at_line_start, take);
         const std::size_t got = ReadBlock(block.data(), block.size());
         if (got == 0)
             break;
-        pending = std::string_view(block.data(), got);
+        pending = decoder_.Decode(std::string_view(block.data(), got), text);
     }
+    if (decoder_.LeftCut())
+        throw ECsvError(line_, "the file ends inside a character; is it cut short?");
     if (csv_fini(&parser_, OnField, OnRowEnd, this) != 0)
         throw ECsvError(row_line_, "a quoted field is not closed");
     if (callback_error_)

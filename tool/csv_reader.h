@@ -1,10 +1,13 @@
 #pragma once
 
+#include "input_text.h"
+
 #include <atomic>
 #include <cstdint>
 #include <csv.h>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,10 +36,20 @@ class ECsvError : public std::runtime_error {
     std::int64_t line_;
 };
 
-// Reads CSV as RFC 4180 has it: fields separated by commas, quoted fields holding commas,
-// doubled quotes and line breaks, spaces kept as they are. A UTF-8 byte-order mark at
-// the start is skipped, CRLF and LF line ends are both accepted and blank lines are
-// skipped. Parsing is libcsv's, in strict mode; this class feeds it line by line to know
+// How a CSV file is made; what is not given is found from its first bytes.
+struct TCsvSettings {
+    std::optional<char> Delimiter;
+    std::optional<TInputEncoding> Encoding;
+    // Whether the first line names the columns (the delimiter is then found from them).
+    bool Header = true;
+};
+
+// Reads CSV as RFC 4180 has it: fields separated by commas (or the delimiter found or
+// given), quoted fields holding delimiters, doubled quotes and line breaks, spaces kept
+// as they are. The encoding is found or given (TInputEncoding) and the rows handed
+// over as UTF-8; a byte-order mark at the start is skipped, CRLF and LF line ends are
+// both accepted and blank lines are skipped. A NUL byte is refused: no text file holds
+// one. Parsing is libcsv's, in strict mode; this class feeds it line by line to know
 // where each row starts. The file is read in blocks: memory stays the same whatever its
 // size, as no field may be longer than MaxFieldBytes.
 class TCsvReader {
@@ -44,7 +57,7 @@ class TCsvReader {
     static constexpr std::size_t MaxFieldBytes = 1 << 20;
 
     // Reads from an open file handle, which the caller keeps.
-    explicit TCsvReader(int handle);
+    explicit TCsvReader(int handle, TCsvSettings settings = {});
     ~TCsvReader();
     TCsvReader(const TCsvReader&) = delete;
     TCsvReader& operator=(const TCsvReader&) = delete;
@@ -52,18 +65,28 @@ class TCsvReader {
     // Hands every row to take, in order, the header line included. Raises ECsvError.
     void ReadRows(const std::function<void(const TCsvRow&)>& take);
 
-    // Bytes read so far; safe to read from another thread.
-    std::int64_t BytesRead() const noexcept { return bytes_read_.load(std::memory_order_relaxed); }
+    // Bytes read so far: the file's read position. Safe to read from another thread.
+    std::int64_t ReadPosition() const noexcept {
+        return bytes_read_.load(std::memory_order_relaxed);
+    }
+    // What the file turned out to be, known once the first row is handed over.
+    TInputEncoding Encoding() const noexcept { return decoder_.Encoding(); }
+    char Delimiter() const noexcept { return delimiter_; }
 
   private:
     static void OnField(void* data, std::size_t size, void* self) noexcept;
     static void OnRowEnd(int terminator, void* self) noexcept;
 
     void Feed(const char* data, std::size_t size, bool starts_line);
+    void FeedText(std::string_view text, bool& at_line_start,
+                  const std::function<void(const TCsvRow&)>& take);
     void HandOver(const std::function<void(const TCsvRow&)>& take);
     std::size_t ReadBlock(char* block, std::size_t size);
 
     int handle_;
+    TCsvSettings settings_;
+    TUtf8Decoder decoder_{TDetectedEncoding{}};
+    char delimiter_ = ',';
     csv_parser parser_{};
     std::int64_t line_ = 1;     // the line being fed
     std::int64_t row_line_ = 0; // where the row being parsed started; 0 between rows

@@ -25,6 +25,12 @@ void TDiagnostics::Warning(std::string_view text) {
     Error("warning: " + std::string(text));
 }
 
+void TDiagnostics::Plain(std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    ClearProgressLocked();
+    WriteLocked(std::string(text) + "\n");
+}
+
 void TDiagnostics::ShowProgress(std::string_view line) {
     if (!is_terminal_)
         return;

@@ -17,6 +17,8 @@ class TDiagnostics {
     void Error(std::string_view text);
     // "catalog-tool: warning: text"
     void Warning(std::string_view text);
+    // The text as it is, on a line of its own (a usage line under a message).
+    void Plain(std::string_view text);
 
     bool IsTerminal() const noexcept { return is_terminal_; }
 

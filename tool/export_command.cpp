@@ -3,60 +3,58 @@
 #include "catalogue_reader.h"
 #include "counted.h"
 #include "exit_status.h"
-#include "export_formats.h"
 #include "progress_line.h"
-#include "reading_pass.h"
-#include "record_texts.h"
-#include "text_field.h"
+#include "replacing_file.h"
+
+#include <optional>
 
 namespace catalog::tool {
 namespace {
 
-TExportedRecord TextsOf(TRecordView record) {
-    return {.Name = DecodeWindows1251(NameBytes(record)),
-            .ReleaseDate = IsoDateText(ReleaseDateOf(record)),
-            .Developer = DecodeWindows1251(DeveloperBytes(record)),
-            .MemoryKB = MemoryKBOf(record)};
+TExportTally WriteRecords(TCatalogueReader& reader, const TExportLayout& layout, TOutput& out) {
+    TExportTally tally;
+    out.Write(ExportPreamble(layout));
+    reader.ForEachRecord([&](TRecordView record) {
+        out.Commit(WriteRecordLine(out.Room(MaxRecordLineBytes), record, layout, tally));
+    });
+    out.Flush();
+    return tally;
+}
+
+void WarnAbout(const TExportTally& tally, const TExportLayout& layout, TDiagnostics& diagnostics) {
+    const std::string replaced =
+        layout.Format == TExportFormat::Csv && layout.Encoding == TTextEncoding::Windows1251
+            ? "'?'"
+            : "U+FFFD";
+    if (tally.UnreadableDates > 0)
+        diagnostics.Warning(Counted(tally.UnreadableDates, "record") +
+                            " with a release date that cannot be read; the date is left empty");
+    if (tally.UndefinedBytes > 0)
+        diagnostics.Warning(Counted(tally.UndefinedBytes, "record") +
+                            " with a byte Windows-1251 leaves undefined, written as " + replaced);
+    if (tally.NulBytes > 0)
+        diagnostics.Warning(Counted(tally.NulBytes, "record") +
+                            " with a NUL byte in a text, written as " + replaced);
 }
 
 } // namespace
 
-int RunExport(const std::string& catalogue, TExportFormat format, TOutput& out,
+int RunExport(const std::string& catalogue, const TExportOptions& options, TOutput& out,
               TDiagnostics& diagnostics) {
-    std::int64_t unreadable_dates = 0;
-    std::int64_t undefined_characters = 0;
-    const int status = RunReadingPass(catalogue, out, diagnostics, [&] {
-        TCatalogueReader reader(catalogue);
-        const TProgressLine progress(diagnostics, [&reader] {
-            return CountLine("export", reader.RecordsRead(), reader.RecordsAtOpening(), "records");
-        });
-        std::string line;
-        if (format == TExportFormat::Csv)
-            out.Write(CsvHeader() + std::string(CsvLineEnd));
-        reader.ForEachRecord([&](TRecordView record) {
-            const TExportedRecord texts = TextsOf(record);
-            if (texts.ReleaseDate.empty())
-                ++unreadable_dates;
-            if (HoldsUndefinedByte(NameBytes(record)) || HoldsUndefinedByte(DeveloperBytes(record)))
-                ++undefined_characters;
-            line.clear();
-            if (format == TExportFormat::Csv)
-                AppendCsvLine(line, texts);
-            else
-                AppendJsonLine(line, texts);
-            out.Write(line);
-        });
-        out.Flush();
-        return exit_status::Success;
-    });
-    if (status != exit_status::Success)
-        return status;
-    if (unreadable_dates > 0)
-        diagnostics.Warning(Counted(unreadable_dates, "record") +
-                            " with a release date that cannot be read; the date is left empty");
-    if (undefined_characters > 0)
-        diagnostics.Warning(Counted(undefined_characters, "record") +
-                            " with a byte Windows-1251 leaves undefined, written as U+FFFD");
+    TCatalogueReader reader(catalogue);
+    const TProgressLine progress(
+        diagnostics, "export", [&reader] { return reader.ReadPosition(); },
+        reader.BytesAtOpening());
+    TExportTally tally;
+    if (options.OutputFile.empty()) {
+        tally = WriteRecords(reader, options.Layout, out);
+    } else {
+        TReplacingFile file(options.OutputFile);
+        TOutput file_out(file.Handle(), options.OutputFile);
+        tally = WriteRecords(reader, options.Layout, file_out);
+        file.PutInPlace();
+    }
+    WarnAbout(tally, options.Layout, diagnostics);
     return exit_status::Success;
 }
 

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "diagnostics.h"
+#include "export_formats.h"
 #include "output.h"
 
 #include <string>
 
 namespace catalog::tool {
 
-enum class TExportFormat { Csv, JsonLines };
+struct TExportOptions {
+    TExportLayout Layout;
+    // Where to write; standard output (out) when empty.
+    std::string OutputFile;
+};
 
-// Writes every record of the catalogue to out, in file order: CSV with a header line or
-// one JSON object a line. Dates that cannot be read are left empty and counted in a
-// warning. Returns the exit status; failures are reported through diagnostics.
-int RunExport(const std::string& catalogue, TExportFormat format, TOutput& out,
+// Writes every record of the catalogue, in file order, as the layout says: to out, or
+// to the output file, which is put in place only once complete. Dates that cannot be
+// read are left empty and texts that cannot be written as they are replaced, each kind
+// counted in a warning. Returns 0; failures raise.
+int RunExport(const std::string& catalogue, const TExportOptions& options, TOutput& out,
               TDiagnostics& diagnostics);
 
 } // namespace catalog::tool

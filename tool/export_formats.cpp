@@ -1,111 +1,176 @@
 #include "export_formats.h"
 
+#include "date_text.h"
+#include "release_date.h"
+#include "text_field.h"
+
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace catalog::tool {
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+bool HoldsNul(std::string_view bytes) {
+    return bytes.find('\0') != std::string_view::npos;
+}
+
+// A field's Windows-1251 bytes in the layout's encoding; NUL and 0x98 replaced.
+char* WriteFieldText(char* out, std::string_view bytes, TTextEncoding encoding) {
+    const bool clean = !HoldsNul(bytes) && !HoldsUndefinedByte(bytes);
+    if (encoding == TTextEncoding::Windows1251) {
+        for (const char c : bytes)
+            *out++ = c == '\0' || c == UndefinedWindows1251Byte ? '?' : c;
+        return out;
+    }
+    if (clean)
+        return WriteWindows1251AsUtf8(bytes, out);
+    for (const char c : bytes) {
+        if (c == '\0') {
+            out = std::copy(ReplacementCharacter.begin(), ReplacementCharacter.end(), out);
+        } else {
+            out = WriteWindows1251AsUtf8(std::string_view(&c, 1), out);
+        }
+    }
+    return out;
+}
+
 // Quoted when a reader would otherwise split it or a spreadsheet trim it.
-bool NeedsQuotes(std::string_view field) {
+bool NeedsQuotes(std::string_view field, char delimiter) {
     const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
     if (!field.empty() && (is_blank(field.front()) || is_blank(field.back())))
         return true;
-    return std::any_of(field.begin(), field.end(),
-                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    return std::any_of(field.begin(), field.end(), [delimiter](char c) {
+        return c == delimiter || c == '"' || c == '\r' || c == '\n';
+    });
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-    if (!NeedsQuotes(field)) {
-        out += field;
-        return;
+char* WriteCsvField(char* out, std::string_view bytes, const TExportLayout& layout) {
+    // The characters that call for quotes are ASCII, the same byte in either encoding.
+    if (!NeedsQuotes(bytes, layout.Delimiter))
+        return WriteFieldText(out, bytes, layout.Encoding);
+    char text[TShortText::Capacity * MaxUtf8PerByte + 1];
+    const char* end = WriteFieldText(text, bytes, layout.Encoding);
+    *out++ = '"';
+    for (const char* c = text; c != end; ++c) {
+        if (*c == '"')
+            *out++ = '"';
+        *out++ = *c;
     }
-    out += '"';
-    for (const char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
-}
-
-void AppendNumber(std::string& out, std::int32_t value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    *out++ = '"';
+    return out;
 }
 
 // A JSON string of valid UTF-8: quotes, backslashes and control characters escaped.
-void AppendJsonString(std::string& out, std::string_view text) {
+char* WriteJsonString(char* out, std::string_view bytes) {
     static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
+    char text[TShortText::Capacity * MaxUtf8PerByte + 1];
+    const char* end = WriteFieldText(text, bytes, TTextEncoding::Utf8);
+    *out++ = '"';
+    for (const char* at = text; at != end; ++at) {
+        const char c = *at;
         const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                out += "\\u00";
-                out += Hex[byte >> 4];
-                out += Hex[byte & 0xF];
-            } else {
-                out += c;
-            }
+        if (c == '"' || c == '\\') {
+            *out++ = '\\';
+            *out++ = c;
+        } else if (c == '\n') {
+            out = std::copy_n("\\n", 2, out);
+        } else if (c == '\r') {
+            out = std::copy_n("\\r", 2, out);
+        } else if (c == '\t') {
+            out = std::copy_n("\\t", 2, out);
+        } else if (byte < 0x20) {
+            out = std::copy_n("\\u00", 4, out);
+            *out++ = Hex[byte >> 4];
+            *out++ = Hex[byte & 0xF];
+        } else {
+            *out++ = c;
         }
     }
-    out += '"';
+    *out++ = '"';
+    return out;
+}
+
+// The date in the layout's form; nothing for one that cannot be read.
+char* WriteDate(char* out, double day_number, TDateForm form) {
+    const TDateParts date = SplitReleaseDate(day_number);
+    return form == TDateForm::Iso ? WriteIsoDate(out, date)
+                                  : WriteDottedDate(out, date, TYearDigits::Four);
+}
+
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+void Tally(std::string_view name, std::string_view developer, TExportTally& tally) {
+    if (HoldsUndefinedByte(name) || HoldsUndefinedByte(developer))
+        ++tally.UndefinedBytes;
+    if (HoldsNul(name) || HoldsNul(developer))
+        ++tally.NulBytes;
 }
 
 } // namespace
 
-std::string CsvHeader() {
+std::string CsvHeader(char delimiter) {
     std::string line;
     for (const std::string_view column : CsvColumns) {
         if (!line.empty())
-            line += ',';
+            line += delimiter;
         line += column;
     }
     return line;
 }
 
-void AppendCsvLine(std::string& out, const TExportedRecord& record) {
-    AppendCsvField(out, record.Name);
-    out += ',';
-    out += record.ReleaseDate;
-    out += ',';
-    AppendCsvField(out, record.Developer);
-    out += ',';
-    AppendNumber(out, record.MemoryKB);
-    out += CsvLineEnd;
+std::string ExportPreamble(const TExportLayout& layout) {
+    std::string text;
+    if (layout.Format != TExportFormat::Csv)
+        return text;
+    if (layout.ByteOrderMark && layout.Encoding == TTextEncoding::Utf8)
+        text += ByteOrderMark;
+    if (layout.Header)
+        text += CsvHeader(layout.Delimiter) + std::string(CsvLineEnd);
+    return text;
 }
 
-void AppendJsonLine(std::string& out, const TExportedRecord& record) {
-    out += "{\"name\":";
-    AppendJsonString(out, record.Name);
-    out += ",\"release_date\":";
-    if (record.ReleaseDate.empty())
-        out += "null";
-    else
-        AppendJsonString(out, record.ReleaseDate);
-    out += ",\"developer\":";
-    AppendJsonString(out, record.Developer);
-    out += ",\"memory_kb\":";
-    AppendNumber(out, record.MemoryKB);
-    out += "}\n";
+char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout,
+                      TExportTally& tally) {
+    const std::string_view name = NameBytes(record);
+    const std::string_view developer = DeveloperBytes(record);
+    const double date = ReleaseDateOf(record);
+    const bool readable_date = IsWholeDayInRange(date);
+    if (!readable_date)
+        ++tally.UnreadableDates;
+    Tally(name, developer, tally);
+    if (layout.Format == TExportFormat::Csv) {
+        out = WriteCsvField(out, name, layout);
+        *out++ = layout.Delimiter;
+        if (readable_date)
+            out = WriteDate(out, date, layout.Dates);
+        *out++ = layout.Delimiter;
+        out = WriteCsvField(out, developer, layout);
+        *out++ = layout.Delimiter;
+        out = std::to_chars(out, out + 11, MemoryKBOf(record)).ptr;
+        return Put(out, CsvLineEnd);
+    }
+    out = Put(out, "{\"name\":");
+    out = WriteJsonString(out, name);
+    out = Put(out, ",\"release_date\":");
+    if (readable_date) {
+        *out++ = '"';
+        out = WriteDate(out, date, layout.Dates);
+        *out++ = '"';
+    } else {
+        out = Put(out, "null");
+    }
+    out = Put(out, ",\"developer\":");
+    out = WriteJsonString(out, developer);
+    out = Put(out, ",\"memory_kb\":");
+    out = std::to_chars(out, out + 11, MemoryKBOf(record)).ptr;
+    return Put(out, "}\n");
 }
 
 } // namespace catalog::tool

@@ -3,28 +3,28 @@
 #include "csv_reader.h"
 #include "product_record.h"
 
-#include <optional>
+#include <array>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace catalog::tool {
 
-// Whether row is the header line export writes; the message says what is wrong if not.
-std::optional<std::string> HeaderProblem(const TCsvRow& row);
-
-// The release date column "YYYY-MM-DD" split into the texts the add window's date boxes
-// would hold; nothing when the text is not of that form.
-struct TDateTexts {
-    std::string_view Year, Month, Day;
+// Where each column (name, release_date, developer, memory_kb) lies in a row.
+struct TColumnOrder {
+    std::array<std::size_t, 4> At{0, 1, 2, 3};
 };
-std::optional<TDateTexts> SplitIsoDate(std::string_view text);
+
+// The column order a header line names, its names matched in any case and order; or
+// the message saying which column is unknown, named twice or missing.
+std::variant<TColumnOrder, std::string> ColumnsOfHeader(const TCsvRow& row);
 
 // The record a CSV row makes, converted as the add window converts its boxes, or the
 // message saying why it cannot be stored. Before the add window's conversions the row
 // must have four fields, a name and a developer of at most 15 characters of UTF-8
-// text, and a date of the form YYYY-MM-DD; the add window's messages then come in its
-// order (name, day, month, year, the date, developer, memory).
-std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row);
+// text, and a date YYYY-MM-DD or D.M.YYYY (date_text.h); the add window's messages then
+// come in its order (name, day, month, year, the date, developer, memory), a date that
+// does not exist named with its text.
+std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
+                                                      const TColumnOrder& columns);
 
 } // namespace catalog::tool

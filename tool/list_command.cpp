@@ -6,8 +6,6 @@
 #include "exit_status.h"
 #include "export_formats.h"
 #include "progress_line.h"
-#include "reading_pass.h"
-#include "record_texts.h"
 #include "result_line.h"
 #include "text_field.h"
 
@@ -15,40 +13,34 @@ namespace catalog::tool {
 
 int RunList(const std::string& catalogue, TListFormat format, TOutput& out,
             TDiagnostics& diagnostics) {
-    return RunReadingPass(catalogue, out, diagnostics, [&] {
-        TCatalogueReader reader(catalogue);
-        const TProgressLine progress(diagnostics, [&reader] {
-            return CountLine("list", reader.RecordsRead(), reader.RecordsAtOpening(), "records");
-        });
+    TCatalogueReader reader(catalogue);
+    const TProgressLine progress(
+        diagnostics, "list", [&reader] { return reader.ReadPosition(); },
+        reader.BytesAtOpening());
+    TExportLayout layout;
+    layout.Format = format == TListFormat::JsonLines ? TExportFormat::JsonLines : TExportFormat::Csv;
+    if (format == TListFormat::Csv)
+        out.Write("number," + CsvHeader() + std::string(CsvLineEnd));
+    std::int64_t number = 0;
+    std::string fields;
+    TExportTally tally;
+    char line[MaxRecordLineBytes];
+    reader.ForEachRecord([&](TRecordView record) {
+        const std::string shown = std::to_string(++number);
+        if (format == TListFormat::Lines) {
+            WriteResultLine(record, fields);
+            out.Write(shown + ": " + fields + "\n");
+            return;
+        }
+        const std::string_view written(line, static_cast<std::size_t>(
+                                                 WriteRecordLine(line, record, layout, tally) - line));
         if (format == TListFormat::Csv)
-            out.Write("number," + CsvHeader() + std::string(CsvLineEnd));
-        std::int64_t number = 0;
-        std::string line;
-        std::string fields;
-        reader.ForEachRecord([&](TRecordView record) {
-            const std::string shown = std::to_string(++number);
-            if (format == TListFormat::Lines) {
-                WriteResultLine(record, fields);
-                line = shown + ": " + fields + "\n";
-            } else {
-                const TExportedRecord texts{.Name = DecodeWindows1251(NameBytes(record)),
-                                            .ReleaseDate = IsoDateText(ReleaseDateOf(record)),
-                                            .Developer = DecodeWindows1251(DeveloperBytes(record)),
-                                            .MemoryKB = MemoryKBOf(record)};
-                fields.clear();
-                if (format == TListFormat::Csv) {
-                    AppendCsvLine(fields, texts);
-                    line = shown + "," + fields;
-                } else {
-                    AppendJsonLine(fields, texts);
-                    line = "{\"number\":" + shown + "," + fields.substr(1);
-                }
-            }
-            out.Write(line);
-        });
-        out.Flush();
-        return exit_status::Success;
+            out.Write(shown + "," + std::string(written));
+        else
+            out.Write("{\"number\":" + shown + "," + std::string(written.substr(1)));
     });
+    out.Flush();
+    return exit_status::Success;
 }
 
 } // namespace catalog::tool

@@ -1,15 +1,27 @@
 // catalog-tool: export, import, check and the three searches of the catalogue from a
 // shell.
 #include "command_line.h"
+#include "exit_status.h"
 #include "process_start.h"
 
 #include <unistd.h>
 
 int main(int argc, char** argv) {
     catalog::PrepareProcess();
-    catalog::tool::TOutput out(STDOUT_FILENO);
-    catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
-    if (diagnostics.IsTerminal() && ::isatty(STDOUT_FILENO) == 1)
-        out.ShareTerminalWith(diagnostics);
-    return catalog::tool::RunTool(argc, argv, out, diagnostics);
+    // The error frame reports every failure of a command; this is for what could fail
+    // around it (no memory for the output's buffer, say), which ends with a word rather
+    // than a core dump.
+    try {
+        catalog::tool::TOutput out(STDOUT_FILENO);
+        catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
+        if (diagnostics.IsTerminal() && ::isatty(STDOUT_FILENO) == 1)
+            out.ShareTerminalWith(diagnostics);
+        return catalog::tool::RunTool(argc, argv, out, diagnostics);
+    } catch (...) {
+        constexpr char Message[] = "catalog-tool: out of memory or another failure of the "
+                                   "system; nothing more could be done\n";
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDERR_FILENO, Message, sizeof Message - 1);
+        return catalog::tool::exit_status::Failure;
+    }
 }

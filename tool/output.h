@@ -2,6 +2,7 @@
 
 #include "diagnostics.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,17 +16,31 @@ class EOutputError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Standard output, written in large blocks. Flush before the end: a failure to write is
-// raised as EOutputError by Write or Flush, never lost in a destructor.
+// Standard output (or the file export -o writes), written in large blocks. Flush
+// before the end: a failure to write is raised as EOutputError by Write, Commit or
+// Flush, never lost in a destructor.
 class TOutput {
   public:
-    explicit TOutput(int handle);
+    // The most a caller may ask Room for.
+    static constexpr std::size_t MaxRoom = 4096;
 
-    void Write(std::string_view text) {
-        buffer_ += text;
-        if (buffer_.size() >= BlockSize)
+    explicit TOutput(int handle, std::string name = "standard output");
+
+    void Write(std::string_view text);
+
+    // Room for at most MaxRoom bytes written in place; Commit(end) keeps what was
+    // written up to end. For output made by the million, such as an export's lines.
+    char* Room(std::size_t size) {
+        if (used_ + size > Capacity)
+            Flush();
+        return buffer_.get() + used_;
+    }
+    void Commit(const char* end) {
+        used_ = static_cast<std::size_t>(end - buffer_.get());
+        if (used_ >= BlockSize)
             Flush();
     }
+
     void Flush();
 
     // Standard output shows on the same terminal as diagnostics' progress line.
@@ -35,9 +50,12 @@ class TOutput {
     void WriteBuffer();
 
     static constexpr std::size_t BlockSize = 1 << 16;
+    static constexpr std::size_t Capacity = BlockSize + MaxRoom;
 
     int handle_;
-    std::string buffer_;
+    std::string name_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     TDiagnostics* terminal_partner_ = nullptr;
 };
 

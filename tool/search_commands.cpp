@@ -2,151 +2,182 @@
 
 #include "catalogue_file.h"
 #include "convert_error.h"
+#include "date_text.h"
 #include "error_text.h"
 #include "exit_status.h"
-#include "in_out_error.h"
+#include "export_formats.h"
 #include "integer_text.h"
 #include "outputs.h"
 #include "progress_line.h"
+#include "release_date.h"
 #include "searches.h"
+#include "tool_errors.h"
 #include "window_texts.h"
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 
 namespace catalog::tool {
 namespace {
 
-constexpr std::int64_t RecordSize = sizeof(TRecordBytes);
-
-// Bytes this process has read so far, as the kernel counts them; the searches read
-// nothing but the catalogue, so this tells how far a search has come. 0 where unknown.
-std::int64_t BytesReadByProcess() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::int64_t value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:")
-            return value;
+// Writes the records a search hands over in the chosen format.
+class TRecordPrinter {
+  public:
+    TRecordPrinter(TResultFormat format, TOutput& out) : format_(format), out_(out) {
+        layout_.Format =
+            format == TResultFormat::Json ? TExportFormat::JsonLines : TExportFormat::Csv;
     }
-    return 0;
-}
+    void Print(TRecordView record) {
+        if (!preamble_written_) {
+            out_.Write(ExportPreamble(layout_));
+            preamble_written_ = true;
+        }
+        out_.Commit(WriteRecordLine(out_.Room(MaxRecordLineBytes), record, layout_, tally_));
+    }
+
+  private:
+    TResultFormat format_;
+    TOutput& out_;
+    TExportLayout layout_;
+    TExportTally tally_;
+    bool preamble_written_ = false;
+};
 
 class TPrintedProduct : public TProductView {
   public:
-    void ClearFields() override { shown_.clear(); }
+    explicit TPrintedProduct(TResultFormat format) : format_(format) {}
+    void ClearFields() override { shown_.reset(); }
     void ShowProduct(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                      const std::string& developer, std::int32_t memory_kb) override {
-        shown_ = std::string(ReleaseDateCaption) + " " + FormatInteger(day) + "." +
-                 FormatInteger(month) + "." + FormatInteger(year) + "\n" +
-                 std::string(DeveloperCaption) + " " + developer + "\n" +
-                 std::string(MemoryCaption) + " " + FormatInteger(memory_kb) + "\n";
+        shown_text_ = std::string(ReleaseDateCaption) + " " + DottedDateText({year, month, day}) +
+                      "\n" + std::string(DeveloperCaption) + " " + developer + "\n" +
+                      std::string(MemoryCaption) + " " + FormatInteger(memory_kb) + "\n";
     }
-    const std::string& Shown() const { return shown_; }
+    void ShowRecord(TRecordView record) override {
+        shown_.emplace();
+        std::copy(record.begin(), record.end(), shown_->begin());
+        if (format_ == TResultFormat::Text)
+            TProductView::ShowRecord(record);
+    }
+    // Prints the last record shown; false when none was.
+    bool Print(TOutput& out) const {
+        if (!shown_)
+            return false;
+        if (format_ == TResultFormat::Text)
+            out.Write(shown_text_);
+        else
+            TRecordPrinter(format_, out).Print(TRecordView(*shown_));
+        return true;
+    }
 
   private:
-    std::string shown_;
+    TResultFormat format_;
+    std::optional<TRecordBytes> shown_;
+    std::string shown_text_;
 };
 
 class TPrintedLines : public TLineSink {
   public:
-    explicit TPrintedLines(TOutput& out) : out_(out) {}
+    TPrintedLines(TResultFormat format, TOutput& out)
+        : format_(format), out_(out), printer_(format, out) {}
     void Clear() override {}
     void AddLine(const std::string& line) override {
         out_.Write(line);
         out_.Write("\n");
     }
+    void AddRecord(TRecordView record) override {
+        ++printed_;
+        if (format_ == TResultFormat::Text)
+            TLineSink::AddRecord(record);
+        else
+            printer_.Print(record);
+    }
     void ReportInvalidInput() override { invalid_input_ = true; }
     bool InvalidInput() const { return invalid_input_; }
+    std::int64_t Printed() const { return printed_; }
 
   private:
+    TResultFormat format_;
     TOutput& out_;
+    TRecordPrinter printer_;
+    std::int64_t printed_ = 0;
     bool invalid_input_ = false;
 };
 
-// Runs a search on the catalogue with a progress line, and reports its failure as the
-// error box would. after_search runs either way, to print what the window shows.
-int RunSearch(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics,
-              const std::function<void(TCatalogueFile&)>& search,
-              const std::function<void()>& after_search) {
-    try {
-        std::error_code unknown_size;
-        const auto size = std::filesystem::file_size(catalogue, unknown_size);
-        const std::int64_t total = unknown_size ? 0 : static_cast<std::int64_t>(size / RecordSize);
-        const std::int64_t read_before = BytesReadByProcess();
-        TCatalogueFile file;
-        try {
-            const TProgressLine progress(diagnostics, [&] {
-                return CountLine("search", (BytesReadByProcess() - read_before) / RecordSize, total,
-                                 "records");
-            });
-            search(file);
-        } catch (...) {
-            after_search();
-            FlushWhatWasRead(out);
-            throw;
-        }
-        after_search();
-        out.Flush();
-    } catch (const EInOutError& error) {
-        diagnostics.Error(catalogue + ": " + ErrorBoxText(error.what()));
-        return exit_status::Failure;
-    } catch (const EConvertError& error) {
-        diagnostics.Error(ErrorBoxText(error.what()));
-        return exit_status::Failure;
-    } catch (const std::exception& error) {
-        diagnostics.Error(error.what());
-        return exit_status::Failure;
-    }
-    return exit_status::Success;
+// Runs a search on the catalogue with a progress line. What it printed stays printed
+// when it fails: the error frame writes it out.
+void RunSearch(const std::string& catalogue, TDiagnostics& diagnostics,
+               const std::function<void(TCatalogueFile&)>& search) {
+    std::error_code unknown_size;
+    const auto size = std::filesystem::file_size(catalogue, unknown_size);
+    TCatalogueFile file;
+    const TProgressLine progress(
+        diagnostics, "search", [&file] { return file.ReadPosition(); },
+        unknown_size ? 0 : static_cast<std::int64_t>(size));
+    search(file);
+}
+
+int FoundStatus(bool found) {
+    return found ? exit_status::Success : exit_status::NothingFound;
 }
 
 } // namespace
 
-int RunFind(const std::string& catalogue, std::string_view name, TOutput& out,
+int RunFind(const std::string& catalogue, std::string_view name, TResultFormat format, TOutput& out,
             TDiagnostics& diagnostics) {
-    TPrintedProduct view;
-    return RunSearch(
-        catalogue, out, diagnostics,
-        [&](TCatalogueFile& file) { FindProductByName(file, name, view, catalogue); },
-        [&] { out.Write(view.Shown()); });
+    TPrintedProduct view(format);
+    RunSearch(catalogue, diagnostics,
+              [&](TCatalogueFile& file) { FindProductByName(file, name, view, catalogue); });
+    const bool found = view.Print(out);
+    out.Flush();
+    return FoundStatus(found);
 }
 
-int RunSmall(const std::string& catalogue, std::string_view year, TOutput& out,
-             TDiagnostics& diagnostics) {
-    TPrintedLines lines(out);
-    const int status = RunSearch(
-        catalogue, out, diagnostics,
-        [&](TCatalogueFile& file) { ListSmallProgramsOfYear(file, year, lines, catalogue); },
-        [] {});
-    if (status == exit_status::Success && lines.InvalidInput()) {
-        diagnostics.Error(InvalidInputMessage);
-        return exit_status::Failure;
-    }
-    return status;
+int RunSmall(const std::string& catalogue, std::string_view year, TResultFormat format,
+             TOutput& out, TDiagnostics& diagnostics) {
+    TPrintedLines lines(format, out);
+    RunSearch(catalogue, diagnostics,
+              [&](TCatalogueFile& file) { ListSmallProgramsOfYear(file, year, lines, catalogue); });
+    if (lines.InvalidInput())
+        throw EUsageError("small", std::string(InvalidInputMessage) + " The year '" +
+                                       std::string(year) +
+                                       "' is not a number; give one such as 2005");
+    out.Flush();
+    return FoundStatus(lines.Printed() > 0);
 }
 
-std::optional<TDateBoxes> SplitDottedDate(std::string_view text) {
-    const std::size_t first = text.find('.');
-    const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
-    if (second == std::string_view::npos || text.find('.', second + 1) != std::string_view::npos)
-        return std::nullopt;
-    return TDateBoxes{std::string(text.substr(0, first)),
-                      std::string(text.substr(first + 1, second - first - 1)),
-                      std::string(text.substr(second + 1))};
-}
-
-int RunDeveloper(const std::string& catalogue, std::string_view developer, const TDateBoxes& start,
-                 const TDateBoxes& end, TOutput& out, TDiagnostics& diagnostics) {
-    TPrintedLines lines(out);
-    const TPeriodTexts period{start.Day, start.Month, start.Year, end.Day, end.Month, end.Year};
-    return RunSearch(
-        catalogue, out, diagnostics,
-        [&](TCatalogueFile& file) {
+int RunDeveloper(const std::string& catalogue, std::string_view developer, std::string_view start,
+                 std::string_view end, TResultFormat format, TOutput& out,
+                 TDiagnostics& diagnostics) {
+    const std::optional<TDateTexts> start_boxes = SplitDottedDate(start);
+    const std::optional<TDateTexts> end_boxes = SplitDottedDate(end);
+    if (!start_boxes || !end_boxes)
+        throw EUsageError("developer", "'" + std::string(start_boxes ? end : start) +
+                                           "' is not a date of the form D.M.YYYY");
+    TPrintedLines lines(format, out);
+    const TPeriodTexts period{start_boxes->Day, start_boxes->Month, start_boxes->Year,
+                              end_boxes->Day,   end_boxes->Month,   end_boxes->Year};
+    try {
+        RunSearch(catalogue, diagnostics, [&](TCatalogueFile& file) {
             ListDeveloperPrograms(file, developer, period, lines, catalogue);
-        },
-        [] {});
+        });
+    } catch (const EConvertError& error) {
+        // The search converts the last day first, as the window does; the message names
+        // the date the window would have refused.
+        bool end_converts = true;
+        try {
+            static_cast<void>(ParseReleaseDate(end_boxes->Day, end_boxes->Month, end_boxes->Year));
+        } catch (const EConvertError&) {
+            end_converts = false;
+        }
+        throw EUsageError("developer",
+                          std::string(end_converts ? "the first day '" : "the last day '") +
+                              std::string(end_converts ? start : end) +
+                              "': " + ErrorBoxText(error.what()));
+    }
+    out.Flush();
+    return FoundStatus(lines.Printed() > 0);
 }
 
 } // namespace catalog::tool

@@ -3,37 +3,34 @@
 #include "diagnostics.h"
 #include "output.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace catalog::tool {
 
-// The three searches of the program's windows on the named catalogue, printing what the
-// windows show. A failure prints what the program's error box would show and gives
-// status 1. Texts are UTF-8.
+// The three searches of the program's windows on the named catalogue. Texts are UTF-8.
+// Each returns 0 when it found something and 1 when not; a failure raises.
+
+// How the searches print what they found: the windows' texts, or the columns export
+// writes (name, release_date, developer, memory_kb) as CSV with a header line or as
+// JSON lines, which a name holding " - " cannot make ambiguous.
+enum class TResultFormat { Text, Csv, Json };
 
 // The product's release date, developer and memory size, as the products window shows
 // them, under the window's labels; nothing when no record has the name.
-int RunFind(const std::string& catalogue, std::string_view name, TOutput& out,
+int RunFind(const std::string& catalogue, std::string_view name, TResultFormat format, TOutput& out,
             TDiagnostics& diagnostics);
 
-// The lines the small-programs window lists. A year that is not a number is reported
-// with the window's own message, "Неверный ввод!", and status 1.
-int RunSmall(const std::string& catalogue, std::string_view year, TOutput& out,
-             TDiagnostics& diagnostics);
+// The lines the small-programs window lists. A year that is not a number is a usage
+// error with the window's own message, "Неверный ввод!".
+int RunSmall(const std::string& catalogue, std::string_view year, TResultFormat format,
+             TOutput& out, TDiagnostics& diagnostics);
 
-// A date as the developer window's three boxes hold it.
-struct TDateBoxes {
-    std::string Day, Month, Year;
-};
-
-// "D.M.YYYY" split at its two dots into the three boxes' texts, which the search
-// converts; nothing unless there are exactly two dots.
-std::optional<TDateBoxes> SplitDottedDate(std::string_view text);
-
-// The lines the developer's programs window lists for a period, both ends included.
-int RunDeveloper(const std::string& catalogue, std::string_view developer, const TDateBoxes& start,
-                 const TDateBoxes& end, TOutput& out, TDiagnostics& diagnostics);
+// The lines the developer's programs window lists for a period, both ends included;
+// the dates are D.M.YYYY, split at their dots into the window's three boxes. A date
+// the window would refuse is a usage error naming it.
+int RunDeveloper(const std::string& catalogue, std::string_view developer, std::string_view start,
+                 std::string_view end, TResultFormat format, TOutput& out,
+                 TDiagnostics& diagnostics);
 
 } // namespace catalog::tool

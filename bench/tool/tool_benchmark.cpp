@@ -46,7 +46,7 @@ struct TPrepared {
         TOutput out(csv.Handle());
         const TOpenFile null(Null, O_WRONLY);
         TDiagnostics quiet(null.Handle());
-        Require(RunExport(Catalogue.string(), TExportFormat::Csv, out, quiet), "export");
+        Require(RunExport(Catalogue.string(), {}, out, quiet), "export");
     }
 
     catalog::testing::TTempFolder Folder{"catalog-tool-bench"};
@@ -79,23 +79,32 @@ void SequentialRead(benchmark::State& state) {
         benchmark::DoNotOptimize(catalog::bench::ReadWholeFile(prepared.Catalogue));
 }
 
-void Export(benchmark::State& state, TExportFormat format) {
+void Export(benchmark::State& state, const TExportLayout& layout) {
     const TOpenFile null(Null, O_WRONLY);
     TDiagnostics quiet(null.Handle());
     TimeAgainstRead(
         state, [] {},
         [&] {
             TOutput out(null.Handle());
-            Require(RunExport(Prepared().Catalogue.string(), format, out, quiet), "export");
+            Require(RunExport(Prepared().Catalogue.string(), {.Layout = layout, .OutputFile = {}},
+                              out, quiet),
+                    "export");
         });
 }
 
 void ExportCsv(benchmark::State& state) {
-    Export(state, TExportFormat::Csv);
+    Export(state, {});
+}
+
+// What --spreadsheet writes: ';', Windows-1251, D.M.YYYY dates.
+void ExportSpreadsheet(benchmark::State& state) {
+    Export(state, {.Delimiter = ';',
+                   .Encoding = TTextEncoding::Windows1251,
+                   .Dates = TDateForm::DayMonthYear});
 }
 
 void ExportJsonLines(benchmark::State& state) {
-    Export(state, TExportFormat::JsonLines);
+    Export(state, {.Format = TExportFormat::JsonLines});
 }
 
 // Into an empty folder each time: the catalogue is made by the import. Each catalogue it
@@ -113,7 +122,9 @@ void ImportCsv(benchmark::State& state) {
     };
     TimeAgainstRead(state, check_and_remove, [&] {
         TOutput out(null.Handle());
-        Require(RunImport(prepared.Imported.string(), prepared.Csv.string(), out, quiet), "import");
+        Require(RunImport(prepared.Imported.string(), {.CsvFile = prepared.Csv.string(), .Csv = {}},
+                          out, quiet),
+                "import");
     });
     check_and_remove();
     if (wrong_size)
@@ -176,6 +187,7 @@ struct TJob {
 constexpr TJob Jobs[] = {
     {"SequentialRead", SequentialRead, false},
     {"ExportCsv", ExportCsv, true},
+    {"ExportSpreadsheet", ExportSpreadsheet, true},
     {"ExportJsonLines", ExportJsonLines, true},
     {"ImportCsv", ImportCsv, true},
     {"CopyFile", CopyFile, true},

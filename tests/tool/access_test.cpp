@@ -1,6 +1,6 @@
 // Catalogues the tool cannot use as asked: missing, a folder, in a missing folder, in a
 // folder that cannot be written, read-only. Each gets the program's message naming the
-// file, status 1 and nothing written. Refused access is tried as the user nobody, since
+// file, status 2 and nothing written. Refused access is tried as the user nobody, since
 // root is never refused.
 #include "tool_test_support.h"
 
@@ -107,17 +107,17 @@ const std::string OldAsCsv = Header + "Old,1999-01-01,Soft,1\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, Access,
     ::testing::Values(
-        TAccessCase{"MissingExport", TPlace::Missing, {"export"}, 1, NotFound},
-        TAccessCase{"MissingCheck", TPlace::Missing, {"check"}, 1, NotFound},
-        TAccessCase{"MissingFind", TPlace::Missing, {"find", "Old"}, 1, NotFound},
-        TAccessCase{"FolderExport", TPlace::Folder, {"export"}, 1, Denied},
-        TAccessCase{"FolderCheck", TPlace::Folder, {"check"}, 1, Denied},
-        TAccessCase{"FolderImport", TPlace::Folder, {"import", "in.csv"}, 1, Denied},
-        TAccessCase{"FolderSmall", TPlace::Folder, {"small", "1999"}, 1, Denied},
+        TAccessCase{"MissingExport", TPlace::Missing, {"export"}, 2, NotFound},
+        TAccessCase{"MissingCheck", TPlace::Missing, {"check"}, 2, NotFound},
+        TAccessCase{"MissingFind", TPlace::Missing, {"find", "Old"}, 2, NotFound},
+        TAccessCase{"FolderExport", TPlace::Folder, {"export"}, 2, Denied},
+        TAccessCase{"FolderCheck", TPlace::Folder, {"check"}, 2, Denied},
+        TAccessCase{"FolderImport", TPlace::Folder, {"import", "in.csv"}, 2, Denied},
+        TAccessCase{"FolderSmall", TPlace::Folder, {"small", "1999"}, 2, Denied},
         TAccessCase{"UnwritableFolderImport",
                     TPlace::UnwritableFolder,
                     {"import", "in.csv"},
-                    1,
+                    2,
                     Denied + NothingWritten},
         // An import writes its new catalogue beside the old one.
         TAccessCase{"UnwritableFolderWithCatalogueImport",
@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     Denied + NothingWritten},
         TAccessCase{
-            "ReadOnlyCatalogueImport", TPlace::ReadOnlyCatalogue, {"import", "in.csv"}, 1, Denied},
+            "ReadOnlyCatalogueImport", TPlace::ReadOnlyCatalogue, {"import", "in.csv"}, 2, Denied},
         // The program's searches open the catalogue for writing too.
-        TAccessCase{"ReadOnlyCatalogueFind", TPlace::ReadOnlyCatalogue, {"find", "Old"}, 1, Denied},
+        TAccessCase{"ReadOnlyCatalogueFind", TPlace::ReadOnlyCatalogue, {"find", "Old"}, 2, Denied},
         // Reading is all export and check need.
         TAccessCase{
             "ReadOnlyCatalogueExport", TPlace::ReadOnlyCatalogue, {"export"}, 0, "", OldAsCsv},
@@ -166,8 +166,9 @@ TEST(AccessThroughFile, MissingFolderIsAnInvalidFilename) {
         std::vector<std::string> with_file{"--file", "nowhere/baza.dat"};
         with_file.insert(with_file.end(), arguments.begin(), arguments.end());
         const auto result = RunTool(with_file, {.Folder = folder.Path()});
-        EXPECT_EQ(result.Status, 1) << arguments[0];
-        EXPECT_EQ(result.Err, "catalog-tool: nowhere/baza.dat: Invalid filename.\n")
+        EXPECT_EQ(result.Status, 2) << arguments[0];
+        EXPECT_EQ(result.Err, "catalog-tool: nowhere/baza.dat: Invalid filename: there is no "
+                              "folder nowhere/; make it, or name another catalogue with --file\n")
             << arguments[0];
     }
     EXPECT_FALSE(fs::exists(folder.Path() / "nowhere"));

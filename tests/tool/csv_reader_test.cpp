@@ -108,7 +108,15 @@ TEST(CsvReader, RefusesAFieldLongerThanTheLimit) {
     const std::string input = "a\n\"" + std::string(TCsvReader::MaxFieldBytes + 1, 'x');
     EXPECT_EQ(Read(input),
               (std::vector<std::string>{
-                  "1: a", "error at 2: a field longer than 1 MiB; is a quote left open?"}));
+                  "1: a", "error at 2: a quoted field runs on for more than 1 MiB; is a quote "
+                          "left open?"}));
+    EXPECT_EQ(
+        Read(std::string(TCsvReader::MaxFieldBytes + 1, 'x')),
+        (std::vector<std::string>{"error at 1: no line end within 1 MiB; is this a CSV file?"}));
+    EXPECT_EQ(Read("a,b\n" + std::string(100, '\0')),
+              (std::vector<std::string>{
+                  "1: a|b", "error at 2: a NUL byte, which no text file holds; is this a CSV file? "
+                            "(UTF-16 without a byte-order mark is read with --encoding utf-16)"}));
     const std::string longest = std::string(TCsvReader::MaxFieldBytes - 200, 'y');
     EXPECT_EQ(Read(longest + "\n").size(), 1u);
 }

@@ -20,10 +20,12 @@ const std::string Header = "name,release_date,developer,memory_kb\n";
 struct TMalformedCase {
     const char* Name;
     std::string Csv;
-    // The messages about the file, each "LINE: message" (or ": message" for the file).
+    // The messages about the file, each "LINE: message" (or " message" for the file).
     std::vector<std::string> Messages;
     // Rows rejected one by one (0 when the file itself is malformed).
     int RejectedRows = 0;
+    // Options after the file's name.
+    std::vector<std::string> Options = {};
 };
 
 // Failures name the case rather than dump its bytes.
@@ -50,10 +52,12 @@ class MalformedCsv : public ::testing::TestWithParam<TMalformedCase> {
 TEST_P(MalformedCsv, IsReportedByLineAndNothingIsWritten) {
     const TMalformedCase& malformed = GetParam();
     WriteText(folder_.Path() / "in.csv", malformed.Csv);
+    std::vector<std::string> arguments{"import", "in.csv"};
+    arguments.insert(arguments.end(), malformed.Options.begin(), malformed.Options.end());
 
     // With no catalogue, none is made.
-    const auto into_nothing = RunTool({"import", "in.csv"}, {.Folder = folder_.Path()});
-    EXPECT_EQ(into_nothing.Status, 1);
+    const auto into_nothing = RunTool(arguments, {.Folder = folder_.Path()});
+    EXPECT_EQ(into_nothing.Status, 2);
     EXPECT_EQ(into_nothing.Out, "");
     EXPECT_EQ(into_nothing.Err, ExpectedErrors(malformed));
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / CatalogueFileName));
@@ -63,8 +67,8 @@ TEST_P(MalformedCsv, IsReportedByLineAndNothingIsWritten) {
         CatalogueBytes(std::vector<TProductRecord>{Product("Kept", 1, 1, 2000, "Soft", 1)});
     before.push_back(0x55);
     WriteAllBytes(folder_.Path() / CatalogueFileName, before);
-    const auto into_catalogue = RunTool({"import", "in.csv"}, {.Folder = folder_.Path()});
-    EXPECT_EQ(into_catalogue.Status, 1);
+    const auto into_catalogue = RunTool(arguments, {.Folder = folder_.Path()});
+    EXPECT_EQ(into_catalogue.Status, 2);
     EXPECT_EQ(into_catalogue.Err, ExpectedErrors(malformed));
     EXPECT_EQ(ReadAllBytes(folder_.Path() / CatalogueFileName), before);
 }
@@ -72,17 +76,27 @@ TEST_P(MalformedCsv, IsReportedByLineAndNothingIsWritten) {
 const std::string Good = "Good,2000-01-01,Soft,1\n";
 const std::string WrongCount =
     " fields where 4 are wanted (name, release date, developer, memory in KB)";
-const std::string NoHeader = "the first line must be the header "
-                             "name,release_date,developer,memory_kb";
+const std::string Columns = "the columns are name, release_date, developer and memory_kb";
+const std::string NotADate = " is not a date of the form YYYY-MM-DD or D.M.YYYY";
+const std::string DateEncode = ": Invalid argument to date encode.";
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, MalformedCsv,
     ::testing::Values(
-        TMalformedCase{"EmptyFile", "", {"1: " + NoHeader}},
-        TMalformedCase{"NoHeader", Good, {"1: " + NoHeader}},
-        TMalformedCase{"HeaderInAnotherOrder",
-                       "release_date,name,developer,memory_kb\n" + Good,
-                       {"1: " + NoHeader}},
+        TMalformedCase{"EmptyFile", "", {" the file is empty; a header line and rows are wanted"}},
+        TMalformedCase{"BlankLinesOnly",
+                       "\r\n\n",
+                       {" the file holds only blank lines; a header line and rows are wanted"}},
+        TMalformedCase{"NoHeader",
+                       Good,
+                       {"1: unknown column 'Good' in the header; " + Columns +
+                        " (a file without a header line is read with --no-header)"}},
+        TMalformedCase{"HeaderWithoutAColumn",
+                       "name,release_date,developer\n" + Good,
+                       {"1: the header has no column memory_kb; " + Columns}},
+        TMalformedCase{"HeaderNamingAColumnTwice",
+                       "name,release_date,NAME,memory_kb\n" + Good,
+                       {"1: column 'name' named twice in the header"}},
         TMalformedCase{"UnclosedQuote",
                        Header + Good + "\"Open,2000-01-01,Soft,1\n" + Good,
                        {"3: a quoted field is not closed"}},
@@ -114,32 +128,42 @@ INSTANTIATE_TEST_SUITE_P(
                        Header + "日本語,2000-01-01,Soft,1\n",
                        {"2: '日本語' contains characters that cannot be stored."},
                        1},
+        // Windows-1251 bytes, read as UTF-8 because the command line says so.
         TMalformedCase{"TextThatIsNotUtf8",
                        Header + "\xD0\xE5\xE4,2000-01-01,Soft,1\n",
-                       {"2: name is not UTF-8 text; save the file as UTF-8"},
+                       {"2: name is not UTF-8 text; save the file as UTF-8 or read it with "
+                        "--encoding windows-1251"},
+                       1,
+                       {"--encoding", "utf-8"}},
+        TMalformedCase{"TwoDigitYear",
+                       Header + "Name,1.1.04,Soft,1\n",
+                       {"2: release date '1.1.04' has a year of 2 digits; write it with four "
+                        "(2004, not 04)"},
                        1},
         TMalformedCase{"DateOfAnotherForm",
-                       Header + "Name,15.06.2005,Soft,1\n",
-                       {"2: release date '15.06.2005' is not a date of the form YYYY-MM-DD"},
+                       Header + "Name,2005/06/15,Soft,1\n",
+                       {"2: release date '2005/06/15'" + NotADate},
                        1},
-        TMalformedCase{"EmptyDate",
-                       Header + "Name,,Soft,1\n",
-                       {"2: release date '' is not a date of the form YYYY-MM-DD"},
-                       1},
+        TMalformedCase{
+            "EmptyDate", Header + "Name,,Soft,1\n", {"2: release date ''" + NotADate}, 1},
         TMalformedCase{"ImpossibleDate",
                        Header + "Name,2005-02-29,Soft,1\n",
-                       {"2: Invalid argument to date encode."},
+                       {"2: release date '2005-02-29'" + DateEncode},
+                       1},
+        TMalformedCase{"ImpossibleDottedDate",
+                       Header + "Name,31.13.2005,Soft,1\n",
+                       {"2: release date '31.13.2005'" + DateEncode},
                        1},
         TMalformedCase{"YearZero",
                        Header + "Name,0000-01-01,Soft,1\n",
-                       {"2: Invalid argument to date encode."},
+                       {"2: release date '0000-01-01'" + DateEncode},
                        1},
         // Every failing row is reported, by the line it starts on, in file order.
         TMalformedCase{
             "SeveralRowsAfterALineBreakInAField",
             Header + "\"Two\nlines\",2000-01-01,Soft,1\n" + "Bad,2000-13-01,Soft,1\n" + Good +
                 "Worse,2000-01-01,Soft,x\n",
-            {"4: Invalid argument to date encode.", "6: 'x' is not a valid integer value."},
+            {"4: release date '2000-13-01'" + DateEncode, "6: 'x' is not a valid integer value."},
             2}),
     [](const ::testing::TestParamInfo<TMalformedCase>& info) {
         return std::string(info.param.Name);
@@ -174,8 +198,9 @@ TEST_F(Import, AcceptsAByteOrderMarkAndCrLfAndAppendsOverStrayBytes) {
 TEST_F(Import, HeaderAloneWritesNothingAndMakesNoCatalogue) {
     WriteText(folder_.Path() / "in.csv", Header);
     const auto result = RunTool({"import", "in.csv"}, {.Folder = folder_.Path()});
-    EXPECT_EQ(result.Status, 0);
-    EXPECT_EQ(result.Out, "Appended 0 records to baza.dat.\n");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Err, "catalog-tool: in.csv: nothing to import: the file has no rows\n");
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / CatalogueFileName));
 }
 
@@ -192,7 +217,7 @@ TEST_F(Import, IntoAnotherCatalogueNamedByFile) {
 
 TEST_F(Import, MissingCsvFileIsNamed) {
     const auto result = RunTool({"import", "absent.csv"}, {.Folder = folder_.Path()});
-    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Err, "catalog-tool: absent.csv: No such file or directory\n");
 }
 

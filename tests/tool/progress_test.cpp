@@ -71,9 +71,8 @@ TEST(ProgressLine, AppearsOnATerminalWhenWorkIsSlowAndIsWipedAtTheEnd) {
     const std::string first = "name,release_date,developer,memory_kb\nA,2000-01-01,S,1\n";
     ASSERT_EQ(::write(csv, first.data(), first.size()), static_cast<ssize_t>(first.size()));
 
-    // The tool waits for more rows; after a second it says how far it has come.
-    EXPECT_NE(terminal.ReadUntil("import: 1 row read").find("import: 1 row read"),
-              std::string::npos);
+    // The tool waits for more rows; after a second it says how far it has read.
+    EXPECT_NE(terminal.ReadUntil("MB read").find("import: 0.0 MB read"), std::string::npos);
     const std::string last = "B,2000-01-02,S,2\n";
     ASSERT_EQ(::write(csv, last.data(), last.size()), static_cast<ssize_t>(last.size()));
     ::close(csv);

@@ -33,6 +33,7 @@ class Search : public ::testing::TestWithParam<TSearchCase> {
             Product("Big", 2, 1, 2005, "Soft", 64),
             Product("Минус", 3, 3, 2005, "Фирма", -1),
             Product("Editor", 1, 1, 2000, "Фирма", 7),
+            Product("A - B", 3, 2, 2001, "C - D", 5),
         });
         WriteAllBytes(folder_.Path() / CatalogueFileName, bytes);
         std::filesystem::create_directory(folder_.Path() / "other");
@@ -52,6 +53,11 @@ TEST_P(Search, PrintsWhatTheWindowShows) {
     EXPECT_EQ(result.Err, search.Err);
 }
 
+const std::string SmallUsage = "\nUsage: catalog-tool [--file PATH] small [OPTIONS] YEAR\nRun "
+                               "'catalog-tool small --help' for more.\n";
+const std::string DeveloperUsage = "\nUsage: catalog-tool [--file PATH] developer [OPTIONS] NAME "
+                                   "START END\nRun 'catalog-tool developer --help' for more.\n";
+
 const std::string EditorOfFirma = "Дата выпуска: 1.1.2000\nРазработчик: Фирма\n"
                                   "Объем памяти (KB): 7\n";
 
@@ -63,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     .Arguments = {"find", "Editor"},
                     .Status = 0,
                     .Out = EditorOfFirma},
-        TSearchCase{.Name = "FindIsExact", .Arguments = {"find", "editor"}},
-        TSearchCase{.Name = "FindAnEmptyName", .Arguments = {"find", ""}},
+        TSearchCase{.Name = "FindIsExact", .Arguments = {"find", "editor"}, .Status = 1},
+        TSearchCase{.Name = "FindAnEmptyName", .Arguments = {"find", ""}, .Status = 1},
         TSearchCase{.Name = "FindInAnotherCatalogue",
                     .Arguments = {"find", "Editor", "--file", "other/copy.dat"},
                     .Status = 0,
@@ -76,11 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                            "Минус - Фирма - 3.3.2005 - -1\n"},
         TSearchCase{.Name = "SmallWithAYearThatIsNotANumber",
                     .Arguments = {"small", "XX"},
-                    .Status = 1,
+                    .Status = 64,
                     .Out = "",
-                    .Err = "catalog-tool: Неверный ввод!\n"},
+                    .Err = "catalog-tool: Неверный ввод! The year 'XX' is not a number; give one "
+                           "such as 2005" +
+                           SmallUsage},
         TSearchCase{.Name = "SmallOverAnEmptyCatalogueConvertsNothing",
-                    .Arguments = {"--file", "empty/baza.dat", "small", "XX"}},
+                    .Arguments = {"--file", "empty/baza.dat", "small", "XX"},
+                    .Status = 1},
         TSearchCase{.Name = "DeveloperWithinAPeriodBothEndsIncluded",
                     .Arguments = {"developer", "Soft", "1.1.2005", "15.6.2005"},
                     .Status = 0,
@@ -88,31 +97,56 @@ INSTANTIATE_TEST_SUITE_P(
                            "Big - Soft - 2.1.2005 - 64\n"},
         TSearchCase{.Name = "DeveloperWithTheBoxesInitialTexts",
                     .Arguments = {"developer", "Soft", "DD.MM.YY", "DD.MM.YY"},
-                    .Status = 1,
+                    .Status = 64,
                     .Out = "",
-                    .Err = "catalog-tool: 'DD' is not a valid integer value.\n"},
+                    .Err = "catalog-tool: the last day 'DD.MM.YY': 'DD' is not a valid integer "
+                           "value." +
+                           DeveloperUsage},
         TSearchCase{.Name = "DeveloperWithAnImpossibleDate",
                     .Arguments = {"developer", "Фирма", "1.1.2000", "31.4.2005"},
-                    .Status = 1,
+                    .Status = 64,
                     .Out = "",
-                    .Err = "catalog-tool: Invalid argument to date encode.\n"},
+                    .Err = "catalog-tool: the last day '31.4.2005': Invalid argument to date "
+                           "encode." +
+                           DeveloperUsage},
         TSearchCase{.Name = "DeveloperWithoutRecordsConvertsNothing",
-                    .Arguments = {"developer", "Nobody", "x.y.z", "x.y.z"}},
+                    .Arguments = {"developer", "Nobody", "x.y.z", "x.y.z"},
+                    .Status = 1},
         TSearchCase{.Name = "MissingCatalogue",
                     .Arguments = {"--file", "none.dat", "find", "Editor"},
-                    .Status = 1,
+                    .Status = 2,
                     .Out = "",
                     .Err = "catalog-tool: none.dat: File not found.\n"},
         TSearchCase{.Name = "MissingFolder",
                     .Arguments = {"--file", "nowhere/baza.dat", "small", "2005"},
-                    .Status = 1,
+                    .Status = 2,
                     .Out = "",
-                    .Err = "catalog-tool: nowhere/baza.dat: Invalid filename.\n"},
+                    .Err = "catalog-tool: nowhere/baza.dat: Invalid filename: there is no folder "
+                           "nowhere/; make it, or name another catalogue with --file\n"},
         TSearchCase{.Name = "CatalogueThatIsAFolder",
                     .Arguments = {"--file", "other", "developer", "Soft", "1.1.1", "1.1.1"},
-                    .Status = 1,
+                    .Status = 2,
                     .Out = "",
-                    .Err = "catalog-tool: other: File access denied.\n"}),
+                    .Err = "catalog-tool: other: File access denied.\n"},
+        // Formats for scripts: a name holding " - " stays one field.
+        TSearchCase{.Name = "SmallAsCsv",
+                    .Arguments = {"small", "2005", "--format", "csv"},
+                    .Status = 0,
+                    .Out = "name,release_date,developer,memory_kb\r\nEditor,2005-06-15,Soft,48\r\n"
+                           "Small,2005-01-01,Soft,63\r\nМинус,2005-03-03,Фирма,-1\r\n"},
+        TSearchCase{.Name = "FindAsJson",
+                    .Arguments = {"find", "A - B", "--format", "json"},
+                    .Status = 0,
+                    .Out = "{\"name\":\"A - B\",\"release_date\":\"2001-02-03\",\"developer\":"
+                           "\"C - D\",\"memory_kb\":5}\n"},
+        TSearchCase{.Name = "DeveloperAsJson",
+                    .Arguments = {"developer", "C - D", "1.1.2001", "1.1.2002", "--format=JSON"},
+                    .Status = 0,
+                    .Out = "{\"name\":\"A - B\",\"release_date\":\"2001-02-03\",\"developer\":"
+                           "\"C - D\",\"memory_kb\":5}\n"},
+        TSearchCase{.Name = "NothingFoundAsCsvIsEmpty",
+                    .Arguments = {"small", "1990", "--format", "csv"},
+                    .Status = 1}),
     [](const ::testing::TestParamInfo<TSearchCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "date_text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace catalog {
+namespace {
+
+char* PutNumber(char* out, unsigned number) {
+    // Room for five digits is always there.
+    return std::to_chars(out, out + 5, number).ptr;
+}
+
+// The number as exactly `digits` digits, leading zeros added; numbers of a date part
+// never have more.
+char* PutPadded(char* out, unsigned number, int digits) {
+    for (int at = digits - 1; at >= 0; --at, number /= 10)
+        out[at] = static_cast<char>('0' + number % 10);
+    return out + digits;
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+char* WriteDottedDate(char* out, TDateParts date, TYearDigits year) {
+    out = PutNumber(out, date.Day);
+    *out++ = '.';
+    out = PutNumber(out, date.Month);
+    *out++ = '.';
+    if (year == TYearDigits::Four && date.Year < 10000)
+        return PutPadded(out, date.Year, 4);
+    return PutNumber(out, date.Year);
+}
+
+char* WriteIsoDate(char* out, TDateParts date) {
+    out = date.Year < 10000 ? PutPadded(out, date.Year, 4) : PutNumber(out, date.Year);
+    *out++ = '-';
+    out = PutPadded(out, date.Month, 2);
+    *out++ = '-';
+    return PutPadded(out, date.Day, 2);
+}
+
+std::string DottedDateText(TDateParts date, TYearDigits year) {
+    char text[MaxDateTextSize];
+    return {text, WriteDottedDate(text, date, year)};
+}
+
+std::string IsoDateText(TDateParts date) {
+    char text[MaxDateTextSize];
+    return {text, WriteIsoDate(text, date)};
+}
+
+std::optional<TDateTexts> SplitDottedDate(std::string_view text) {
+    const std::size_t first = text.find('.');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
+    if (second == std::string_view::npos || text.find('.', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    return TDateTexts{text.substr(0, first), text.substr(first + 1, second - first - 1),
+                      text.substr(second + 1)};
+}
+
+std::variant<TDateTexts, std::string> ReadDateText(std::string_view text) {
+    const std::string quoted = "'" + std::string(text) + "'";
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        const TDateTexts parts{text.substr(8, 2), text.substr(5, 2), text.substr(0, 4)};
+        if (IsDigits(parts.Year) && IsDigits(parts.Month) && IsDigits(parts.Day))
+            return parts;
+    }
+    if (const std::optional<TDateTexts> parts = SplitDottedDate(text)) {
+        const auto day_or_month = [](std::string_view part) {
+            return IsDigits(part) && part.size() <= 2;
+        };
+        if (day_or_month(parts->Day) && day_or_month(parts->Month) && IsDigits(parts->Year)) {
+            if (parts->Year.size() == 4)
+                return *parts;
+            if (parts->Year.size() < 4)
+                return quoted + " has a year of " + std::to_string(parts->Year.size()) +
+                       (parts->Year.size() == 1 ? " digit" : " digits") +
+                       "; write it with four (2004, not 04)";
+        }
+    }
+    return quoted + " is not a date of the form YYYY-MM-DD or D.M.YYYY";
+}
+
+} // namespace catalog

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "outputs.h"
+
+#include "release_date.h"
+#include "result_line.h"
+#include "text_field.h"
+
+namespace catalog {
+
+void TProductView::ShowRecord(TRecordView record) {
+    const TDateParts date = SplitReleaseDate(ReleaseDateOf(record));
+    ShowProduct(date.Year, date.Month, date.Day, DecodeWindows1251(DeveloperBytes(record)),
+                MemoryKBOf(record));
+}
+
+void TLineSink::AddRecord(TRecordView record) {
+    WriteResultLine(record, line_);
+    AddLine(line_);
+}
+
+} // namespace catalog

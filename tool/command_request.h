@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "command_table.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catalog::tool {
+
+// What a command line asks for: a command with its arguments and options, or help or
+// the version.
+struct TCommandRequest {
+    const TCommandSpec* Command = nullptr;
+    std::optional<std::string> Catalogue;
+    std::vector<std::string> Arguments;
+    bool Help = false;
+    bool Version = false;
+
+    // The option's value (its choice in lower case), or "" for a flag given; nothing
+    // when the option was not given. Named by its long form.
+    std::optional<std::string> Option(std::string_view long_name) const;
+    bool Has(std::string_view long_name) const { return Option(long_name).has_value(); }
+
+    std::map<std::string, std::string, std::less<>> Options;
+};
+
+// Reads the words after the tool's name. Options may come before or after the
+// command's name, "--name=value" or "--name value"; "--" ends them, and "-" is an
+// argument (standard input). Raises EUsageError naming what is wrong.
+TCommandRequest ReadCommandLine(const std::vector<std::string_view>& words);
+
+} // namespace catalog::tool

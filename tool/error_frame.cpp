@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "error_frame.h"
+
+#include "catalogue_changes.h"
+#include "command_table.h"
+#include "convert_error.h"
+#include "csv_reader.h"
+#include "error_text.h"
+#include "exit_status.h"
+#include "in_out_error.h"
+#include "tool_errors.h"
+
+#include <exception>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace catalog::tool {
+namespace {
+
+std::string AtLine(const std::string& file, std::int64_t line) {
+    return line > 0 ? file + ":" + std::to_string(line) : file;
+}
+
+// The catalogue's failure as the error box words it, with the missing folder named
+// where the file's folder is not there.
+std::string CatalogueMessage(const std::string& catalogue, const EInOutError& error) {
+    std::string message = catalogue + ": ";
+    if (error.Code() == io_code::FileNotFound || error.Code() == io_code::PathNotFound) {
+        const std::filesystem::path folder = std::filesystem::path(catalogue).parent_path();
+        std::error_code unknown;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, unknown))
+            return message + error.what() + ": there is no folder " + folder.string() +
+                   "/; make it, or name another catalogue with --file";
+    }
+    return message + ErrorBoxText(error.what());
+}
+
+void ReportUsage(const EUsageError& error, TDiagnostics& diagnostics) {
+    const TCommandSpec* command = FindCommand(error.Command());
+    diagnostics.Error(error.what());
+    diagnostics.Plain("Usage: " + UsageLine(command));
+    const std::string help =
+        command == nullptr ? std::string(ToolName) + " --help"
+                           : std::string(ToolName) + " " + std::string(command->Name) + " --help";
+    diagnostics.Plain("Run '" + help + "' for more.");
+}
+
+// Reports the error being handled, the errors nested in it first, and gives its status.
+int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
+    try {
+        throw;
+    } catch (const EUsageError& error) {
+        ReportUsage(error, diagnostics);
+        return exit_status::Usage;
+    } catch (const ENothingWritten& error) {
+        int status = exit_status::Failure;
+        try {
+            std::rethrow_if_nested(error);
+        } catch (...) {
+            status = Report(context, diagnostics);
+        }
+        diagnostics.Error(error.what());
+        return status;
+    } catch (const EInOutError& error) {
+        diagnostics.Error(CatalogueMessage(context.Catalogue, error));
+    } catch (const ERecordNotFound& error) {
+        diagnostics.Error(context.Catalogue + ": " + error.what());
+    } catch (const ECsvError& error) {
+        diagnostics.Error(AtLine(context.Input, error.Line()) + ": " + error.what());
+    } catch (const EFileError& error) {
+        diagnostics.Error(AtLine(error.File(), error.Line()) + ": " + error.what());
+    } catch (const EConvertError& error) {
+        diagnostics.Error(ErrorBoxText(error.what()));
+    } catch (const std::bad_alloc&) {
+        diagnostics.Error("out of memory; close other programs and try again");
+    } catch (const std::system_error& error) {
+        diagnostics.Error(std::string("the system refused: ") + error.what());
+    } catch (const std::exception& error) {
+        diagnostics.Error(error.what());
+    } catch (...) {
+        diagnostics.Error("an unknown failure");
+    }
+    return exit_status::Failure;
+}
+
+} // namespace
+
+int RunInErrorFrame(const TFrameContext& context, TOutput& out, TDiagnostics& diagnostics,
+                    const std::function<int()>& command) {
+    try {
+        return command();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        try {
+            std::rethrow_exception(failure);
+        } catch (const EOutputError&) {
+            // Standard output itself failed: nothing more goes there.
+        } catch (...) {
+            FlushWhatWasRead(out);
+        }
+        try {
+            std::rethrow_exception(failure);
+        } catch (...) {
+            return Report(context, diagnostics);
+        }
+    }
+}
+
+} // namespace catalog::tool

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+namespace catalog::tool {
+
+// A file written beside its target under a name of its own and put in the target's
+// place only when complete, so that a failed write leaves neither an empty nor a half
+// file, and a file already there stays as it was until then. Raises EFileError naming
+// the target.
+class TReplacingFile {
+  public:
+    explicit TReplacingFile(std::string target);
+    // Removes what was written unless it was put in place.
+    ~TReplacingFile();
+    TReplacingFile(const TReplacingFile&) = delete;
+    TReplacingFile& operator=(const TReplacingFile&) = delete;
+
+    int Handle() const noexcept { return handle_; }
+    const std::string& Target() const noexcept { return target_; }
+
+    // Writes what was written to the disk and puts it in the target's place.
+    void PutInPlace();
+
+  private:
+    [[noreturn]] void Fail(int error_number) const;
+
+    std::string target_;
+    std::string beside_;
+    int handle_ = -1;
+};
+
+} // namespace catalog::tool
