@@ -8,7 +8,9 @@
 _catalog_tool_options() {
     case $1 in
     "") echo "--file --help --version" ;;
-    export | list) echo "--format --file --help" ;;
+    export) echo "--output -o --format --spreadsheet -s --delimiter --encoding --bom --date-format --no-header --file --help" ;;
+    import | replace) echo "--delimiter --encoding --no-header --file --help" ;;
+    list | find | small | developer) echo "--format --file --help" ;;
     edit) echo "--name --date --developer --memory --file --help" ;;
     *) echo "--file --help" ;;
     esac
@@ -18,8 +20,21 @@ _catalog_tool_options() {
 # for a text of the user's own, or nothing for an option that takes no value.
 _catalog_tool_values() {
     case $2 in
-    --file) echo FILE ;;
-    --format) echo "csv json" ;;
+    --file | --output | -o) echo FILE ;;
+    --format)
+        case $1 in
+        export | list) echo "csv json" ;;
+        *) echo "text csv json" ;;
+        esac
+        ;;
+    --delimiter) echo "; , tab" ;;
+    --encoding)
+        case $1 in
+        import | replace) echo "utf-8 windows-1251 utf-16" ;;
+        *) echo "utf-8 windows-1251" ;;
+        esac
+        ;;
+    --date-format) echo "iso dmy" ;;
     --name | --date | --developer | --memory) echo TEXT ;;
     esac
 }

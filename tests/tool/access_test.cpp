@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         TAccessCase{"UnwritableFolderWithCatalogueImport",
                     TPlace::UnwritableFolderWithCatalogue,
                     {"import", "in.csv"},
-                    1,
+                    2,
                     Denied + NothingWritten},
         TAccessCase{
             "ReadOnlyCatalogueImport", TPlace::ReadOnlyCatalogue, {"import", "in.csv"}, 2, Denied},

@@ -123,7 +123,7 @@ TEST_F(StartedTool, ImportPastTheFileSizeLimitGivesDiskFullAndWritesNothing) {
         const rlimit file_size{.rlim_cur = limit, .rlim_max = limit};
         ::setrlimit(RLIMIT_FSIZE, &file_size);
     });
-    EXPECT_EQ(Describe(started.WaitStatus), "status 1");
+    EXPECT_EQ(Describe(started.WaitStatus), "status 2");
     EXPECT_EQ(started.Err, "catalog-tool: baza.dat: Disk full.\n"
                            "catalog-tool: nothing was written to baza.dat\n");
     EXPECT_EQ(ReadAllBytes(CatalogueFileName), before_);
