@@ -80,8 +80,8 @@ int RunDelete(const std::string& catalogue, const std::vector<std::string>& rang
     for (const std::string& text : ranges) {
         const std::optional<TRecordRange> range = ParseRecordRange(text);
         if (!range)
-            throw EUsageError("delete", "'" + text +
-                                            "' is neither a record number nor a range such as 4-9");
+            throw EUsageError("delete",
+                              "'" + text + "' is neither a record number nor a range such as 4-9");
         parsed.push_back(*range);
         named += range->Last - range->First + 1;
     }

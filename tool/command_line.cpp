@@ -78,8 +78,9 @@ TEditTexts EditTextsOf(const TCommandRequest& request) {
 
 TListFormat ListFormatOf(const TCommandRequest& request) {
     const std::string format = request.Option("--format").value_or("");
-    return format == "csv" ? TListFormat::Csv
-                           : format == "json" ? TListFormat::JsonLines : TListFormat::Lines;
+    return format == "csv"    ? TListFormat::Csv
+           : format == "json" ? TListFormat::JsonLines
+                              : TListFormat::Lines;
 }
 
 TResultFormat ResultFormatOf(const TCommandRequest& request) {

@@ -15,10 +15,10 @@ int RunList(const std::string& catalogue, TListFormat format, TOutput& out,
             TDiagnostics& diagnostics) {
     TCatalogueReader reader(catalogue);
     const TProgressLine progress(
-        diagnostics, "list", [&reader] { return reader.ReadPosition(); },
-        reader.BytesAtOpening());
+        diagnostics, "list", [&reader] { return reader.ReadPosition(); }, reader.BytesAtOpening());
     TExportLayout layout;
-    layout.Format = format == TListFormat::JsonLines ? TExportFormat::JsonLines : TExportFormat::Csv;
+    layout.Format =
+        format == TListFormat::JsonLines ? TExportFormat::JsonLines : TExportFormat::Csv;
     if (format == TListFormat::Csv)
         out.Write("number," + CsvHeader() + std::string(CsvLineEnd));
     std::int64_t number = 0;
@@ -32,8 +32,8 @@ int RunList(const std::string& catalogue, TListFormat format, TOutput& out,
             out.Write(shown + ": " + fields + "\n");
             return;
         }
-        const std::string_view written(line, static_cast<std::size_t>(
-                                                 WriteRecordLine(line, record, layout, tally) - line));
+        const std::string_view written(
+            line, static_cast<std::size_t>(WriteRecordLine(line, record, layout, tally) - line));
         if (format == TListFormat::Csv)
             out.Write(shown + "," + std::string(written));
         else

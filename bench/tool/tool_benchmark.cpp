@@ -171,8 +171,10 @@ void ReplaceCsv(benchmark::State& state) {
         state, [&] { const TOpenFile empty(prepared.Changed, O_WRONLY | O_CREAT | O_TRUNC, 0644); },
         [&] {
             TOutput out(null.Handle());
-            Require(RunImport(prepared.Changed.string(), prepared.Csv.string(), out, quiet,
-                              TImportMode::Replace),
+            Require(RunImport(
+                        prepared.Changed.string(),
+                        {.CsvFile = prepared.Csv.string(), .Csv = {}, .Mode = TImportMode::Replace},
+                        out, quiet),
                     "replace");
         });
     fs::remove(prepared.Changed);

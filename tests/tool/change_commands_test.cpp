@@ -107,7 +107,12 @@ TEST_F(ChangeCommands, EditAndDeleteChangeTheNamedRecordsAndKeepABackup) {
 }
 
 TEST_F(ChangeCommands, MistakesAreNamedAndWriteNothing) {
-    const std::string Usage = "catalog-tool: run 'catalog-tool --help' for how to use it\n";
+    const auto usage = [](const std::string& command) {
+        return "Usage: catalog-tool [--file PATH] " + command + "\nRun 'catalog-tool " +
+               command.substr(0, command.find(' ')) + " --help' for more.\n";
+    };
+    const std::string Edit = usage("edit [OPTIONS] N");
+    const std::string Delete = usage("delete N|N-M...");
     const std::string Nothing = "catalog-tool: nothing was written to baza.dat\n";
     const struct {
         std::vector<std::string> Arguments;
@@ -115,33 +120,29 @@ TEST_F(ChangeCommands, MistakesAreNamedAndWriteNothing) {
         std::string Err;
     } cases[] = {
         {{"edit", "5", "--name", "X"},
-         1,
+         2,
          "catalog-tool: baza.dat: there is no record 5: the catalogue holds 4 records\n" + Nothing},
         {{"edit", "1"},
-         2,
-         "catalog-tool: edit: give at least one of --name, --date, --developer, --memory\n" +
-             Usage},
-        {{"edit", "x", "--name", "X"},
-         2,
-         "catalog-tool: edit: 'x' is not a record number\n" + Usage},
+         64,
+         "catalog-tool: give at least one of --name, --date, --developer, --memory\n" + Edit},
+        {{"edit", "x", "--name", "X"}, 64, "catalog-tool: 'x' is not a record number\n" + Edit},
         {{"edit", "1", "--date", "2005-06-15"},
-         2,
-         "catalog-tool: edit: '2005-06-15' is not a date of the form D.M.YYYY\n" + Usage},
+         64,
+         "catalog-tool: '2005-06-15' is not a date of the form D.M.YYYY\n" + Edit},
         {{"edit", "1", "--date", "30.2.2005"},
-         1,
+         2,
          "catalog-tool: Invalid argument to date encode.\n" + Nothing},
         {{"edit", "1", "--memory", "12a"},
-         1,
+         2,
          "catalog-tool: '12a' is not a valid integer value.\n" + Nothing},
         {{"delete", "0"},
-         2,
-         "catalog-tool: delete: '0' is neither a record number nor a range such as 4-9\n" + Usage},
+         64,
+         "catalog-tool: '0' is neither a record number nor a range such as 4-9\n" + Delete},
         {{"delete", "4-2"},
-         2,
-         "catalog-tool: delete: '4-2' is neither a record number nor a range such as 4-9\n" +
-             Usage},
+         64,
+         "catalog-tool: '4-2' is neither a record number nor a range such as 4-9\n" + Delete},
         {{"delete", "2", "3-9"},
-         1,
+         2,
          "catalog-tool: baza.dat: there is no record 9: the catalogue holds 4 records\n" + Nothing},
     };
     for (const auto& test_case : cases) {
@@ -182,8 +183,9 @@ TEST_F(ChangeCommands, ReplaceTakesTheExportedFileBackAllOrNothing) {
     const auto after = ReadAllBytes(catalogue_);
     WriteText(folder_.Path() / "bad.csv", exported.Out + "Bad,2005-02-30,Z,1\r\n");
     const auto refused = Run({"replace", "bad.csv"});
-    EXPECT_EQ(refused.Status, 1);
-    EXPECT_EQ(refused.Err, "catalog-tool: bad.csv:6: Invalid argument to date encode.\n"
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_EQ(refused.Err, "catalog-tool: bad.csv:6: release date '2005-02-30': Invalid argument "
+                           "to date encode.\n"
                            "catalog-tool: bad.csv: 1 row rejected\n"
                            "catalog-tool: nothing was written to baza.dat\n");
     EXPECT_EQ(ReadAllBytes(catalogue_), after);

@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TMessageCase{{"exprot"}, "unknown command 'exprot'; did you mean 'export'?", ""},
         TMessageCase{{"frobnicate"},
-                     "unknown command 'frobnicate'; the commands are export, import, check, "
-                     "find, small and developer",
+                     "unknown command 'frobnicate'; the commands are export, import, replace, "
+                     "list, edit, delete, check, find, small and developer",
                      ""},
         TMessageCase{{"products.csv", "import"},
                      "'products.csv' is not a command; the command comes first",
