@@ -33,6 +33,24 @@ std::string RecordsText(std::int64_t records) {
     return std::to_string(records) + (records == 1 ? " record" : " records");
 }
 
+// Whether the old catalogue's whole records are these, compared a block at a time.
+bool HoldsExactly(const TCatalogueReplacement& replacement,
+                  std::span<const TProductRecord> records) {
+    constexpr std::size_t BlockRecords = 4096;
+    std::vector<std::byte> old_block;
+    for (std::size_t first = 0; first < records.size(); first += BlockRecords) {
+        const auto part = records.subspan(first, std::min(BlockRecords, records.size() - first));
+        old_block.resize(part.size() * RecordSize);
+        replacement.ReadOld(static_cast<std::int64_t>(first) * RecordSize, old_block);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const TRecordBytes bytes = EncodeRecord(part[i]);
+            if (!std::equal(bytes.begin(), bytes.end(), old_block.begin() + i * RecordSize))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<TRecordRange> ParseRecordRange(std::string_view text) {
@@ -112,17 +130,9 @@ bool DeleteRecords(TCatalogueFile& file, std::span<const TRecordRange> ranges) {
 bool ReplaceRecords(TCatalogueFile& file, std::span<const TProductRecord> records) {
     return file.ChangeWhole(
         [&](TCatalogueReplacement& replacement, std::int64_t old_records) {
-            if (old_records == static_cast<std::int64_t>(records.size())) {
-                // The same records already: nothing to write.
-                bool same = true;
-                TRecordBytes old_bytes{};
-                for (std::size_t i = 0; same && i < records.size(); ++i) {
-                    replacement.ReadOld(static_cast<std::int64_t>(i) * RecordSize, old_bytes);
-                    same = EncodeRecord(records[i]) == old_bytes;
-                }
-                if (same)
-                    return false;
-            }
+            if (old_records == static_cast<std::int64_t>(records.size()) &&
+                HoldsExactly(replacement, records))
+                return false;
             replacement.Write(records);
             return true;
         },
