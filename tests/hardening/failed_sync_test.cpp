@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+//
+// A sync the disk fails (an I/O error, as a dying disk gives) is reported as the error
+// it is, and the change it was to make durable is given up: an add takes its record
+// back, an import leaves the old catalogue and no new file. The failure is made by
+// following the child's system calls and turning the sync into a failing one.
+#include "appending.h"
+#include "catalogue_bytes.h"
+#include "raised_error.h"
+#include "sample_catalogue.h"
+#include "temp_folder.h"
+#include "tool_child.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+
+namespace catalog::hardening {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Makes the first sync the step names fail with EIO: at its entry the call is made one
+// the kernel skips, at its exit the result is set to -EIO.
+THoldRule FailSync(const std::string& folder, std::string step) {
+    return [=, skipping = false, done = false](pid_t child, const TSystemCallStop& stop) mutable {
+#if defined(__x86_64__)
+        if (done)
+            return false;
+        user_regs_struct registers{};
+        if (stop.Entry && StepOf(child, stop, folder) == step &&
+            ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
+            registers.orig_rax = static_cast<unsigned long long>(-1);
+            skipping = ::ptrace(PTRACE_SETREGS, child, nullptr, &registers) == 0;
+        } else if (!stop.Entry && skipping &&
+                   ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
+            registers.rax = static_cast<unsigned long long>(-EIO);
+            ::ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+            skipping = false;
+            done = true;
+        }
+#else
+        static_cast<void>(child);
+        static_cast<void>(stop);
+#endif
+        return false;
+    };
+}
+
+class FailedSync : public ::testing::Test {
+  protected:
+    void SetUp() override {
+#if !defined(__x86_64__)
+        GTEST_SKIP() << "a system call's result is changed here only on x86-64";
+#endif
+        AppendNumberedProducts(0, 3);
+        before_ = testing::ReadAllBytes("baza.dat");
+    }
+
+    testing::TTempWorkingFolder folder_;
+    const std::string path_ = fs::canonical(folder_.Path()).string();
+    std::vector<unsigned char> before_;
+};
+
+TEST_F(FailedSync, AnAddWhoseSyncFailsReportsItAndTakesTheRecordBack) {
+    const THeldChildResult result = RunHeldChild(
+        [] {
+            TCatalogueFile file;
+            BeginAppending(file);
+            const std::string error = testing::ErrorOf([&] { AddNumberedProduct(file, 3); });
+            if (error != "code 1005: I/O error 1005")
+                return "expected the I/O error, got '" + error + "'";
+            // The next press works again, right after the whole records.
+            AddNumberedProduct(file, 3);
+            return std::string();
+        },
+        FailSync(path_, "sync catalogue"), [] { return std::string(); });
+    if (result.Child.Skipped)
+        GTEST_SKIP() << result.Child.Message;
+    EXPECT_TRUE(result.Child.Passed) << result.Child.Message;
+    std::vector<unsigned char> expected = before_;
+    const auto next = NumberedProductBytes(3);
+    expected.insert(expected.end(), next.begin(), next.end());
+    EXPECT_EQ(testing::ReadAllBytes("baza.dat"), expected);
+}
+
+TEST_F(FailedSync, AnImportWhoseNewFileCannotBeSyncedWritesNothing) {
+    const std::string csv = "name,release_date,developer,memory_kb\nNew,2005-06-15,Soft,48\n";
+    testing::WriteAllBytes("new.csv", std::vector<unsigned char>(csv.begin(), csv.end()));
+    const THeldChildResult result = RunHeldChild(
+        [] {
+            return BecomeTool({"import", "new.csv"});
+        },
+        FailSync(path_, "sync new"), [] { return std::string(); });
+    if (result.Child.Skipped)
+        GTEST_SKIP() << result.Child.Message;
+    EXPECT_TRUE(WIFEXITED(result.Status) && WEXITSTATUS(result.Status) != 0)
+        << "status " << result.Status;
+    const auto err = testing::ReadAllBytes("err.txt");
+    EXPECT_NE(std::string(err.begin(), err.end()).find("I/O error 1005"), std::string::npos)
+        << std::string(err.begin(), err.end());
+    EXPECT_EQ(testing::ReadAllBytes("baza.dat"), before_);
+    EXPECT_FALSE(fs::exists("baza.dat.unfinished"));
+}
+
+} // namespace
+} // namespace catalog::hardening
