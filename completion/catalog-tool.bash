@@ -4,15 +4,17 @@
 # bash completion for catalog-tool: its commands, each command's options and their
 # values, and file names where a file is wanted.
 
-# The options of a command, or the tool's own for none.
+# The options of a command, or the tool's own for none; every command takes the tool's
+# own too.
 _catalog_tool_options() {
+    local common="--file --help --version"
     case $1 in
-    "") echo "--file --help --version" ;;
-    export) echo "--output -o --format --spreadsheet -s --delimiter --encoding --bom --date-format --no-header --file --help" ;;
-    import | replace) echo "--delimiter --encoding --no-header --file --help" ;;
-    list | find | small | developer) echo "--format --file --help" ;;
-    edit) echo "--name --date --developer --memory --file --help" ;;
-    *) echo "--file --help" ;;
+    "") echo "$common" ;;
+    export) echo "--output -o --format --spreadsheet -s --delimiter --encoding --bom --date-format --no-header $common" ;;
+    import | replace) echo "--delimiter --encoding --no-header $common" ;;
+    list | find | small | developer) echo "--format $common" ;;
+    edit) echo "--name --date --developer --memory $common" ;;
+    *) echo "$common" ;;
     esac
 }
 

@@ -19,7 +19,8 @@ comment_syntax() {
     local file=$1
     case $file in
     *.cpp | *.h | *.hpp | *.cc) echo "// | |top" ;;
-    *.sh | *.bash | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.py | *.desktop)
+    *.sh | *.bash | *.cmake | CMakeLists.txt | */CMakeLists.txt | *.py | *.desktop | \
+        *lintian-overrides)
         echo "# | |top"
         ;;
     *.md) echo "<!-- | -->|top" ;;
