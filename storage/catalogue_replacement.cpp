@@ -54,12 +54,20 @@ void CopyByBuffer(int from, std::int64_t offset, int to, std::int64_t at, std::i
     }
 }
 
+constexpr const char* UnfinishedEnding = ".unfinished";
+
 } // namespace
+
+std::string UnfinishedFileOf(const std::string& file_name) {
+    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(file_name.c_str(), nullptr),
+                                                             &std::free);
+    return target == nullptr ? std::string() : std::string(target.get()) + UnfinishedEnding;
+}
 
 TCatalogueReplacement::TCatalogueReplacement(const std::string& file_name, int old_handle,
                                              const TStopSignalCatcher& stop)
     : old_handle_(old_handle), stop_(stop), target_(TargetOf(file_name)),
-      new_name_(target_ + ".unfinished") {
+      new_name_(target_ + UnfinishedEnding) {
     // Left by a program killed while it wrote: only a holder of the lock writes this file.
     if (::unlink(new_name_.c_str()) != 0 && errno != ENOENT)
         ThrowErrno();

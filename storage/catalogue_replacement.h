@@ -13,6 +13,10 @@ namespace catalog {
 
 class TStopSignalCatcher;
 
+// The name of the new file a change of the catalogue file_name writes, beside the file
+// the name ends at; empty when the name ends at nothing.
+std::string UnfinishedFileOf(const std::string& file_name);
+
 // Every change of more than one record (an import's batch, ...) writes the new catalogue
 // beside the old one and puts it in place by renaming it over the old, so that at any
 // instant, a kill and a power cut included, the catalogue is the old one or the new one

@@ -1,12 +1,14 @@
 #include "check_command.h"
 
 #include "catalogue_reader.h"
+#include "catalogue_replacement.h"
 #include "exit_status.h"
 #include "progress_line.h"
 #include "release_date.h"
 #include "text_field.h"
 
 #include <charconv>
+#include <filesystem>
 #include <vector>
 
 namespace catalog::tool {
@@ -68,6 +70,12 @@ int RunCheck(const std::string& catalogue, TOutput& out, TDiagnostics& diagnosti
     out.Write("damaged records: " + std::to_string(damaged) + "\n");
     out.Write("stray bytes after the last record: " + std::to_string(stray_bytes) + "\n");
     out.Flush();
+    // Not damage: the catalogue is whole, but a stopped change left its new file.
+    if (const std::string unfinished = UnfinishedFileOf(catalogue);
+        !unfinished.empty() && std::filesystem::exists(unfinished))
+        diagnostics.Warning(unfinished +
+                            " was left by an import or change that was stopped; the catalogue "
+                            "is as it was before it, and the next import or change removes it");
     return damaged == 0 && stray_bytes == 0 ? exit_status::Success : exit_status::NothingFound;
 }
 

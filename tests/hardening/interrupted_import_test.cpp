@@ -137,6 +137,11 @@ TEST_P(StoppedImport, LeavesTheOldOrTheNewCatalogueAndTheNextWriterGoesOn) {
     }
 
     EXPECT_EQ(RunToolToEnd({"check"}), 0) << TextOf("out.txt");
+    // What a killed import left is named, though it is not the catalogue.
+    EXPECT_EQ(TextOf("err.txt").find("baza.dat.unfinished was left by an import") !=
+                  std::string::npos,
+              fs::exists("baza.dat.unfinished"))
+        << TextOf("err.txt");
     WriteCsv("more.csv", ImportedRows, 1);
     ASSERT_EQ(RunToolToEnd({"import", "more.csv"}), 0) << TextOf("err.txt");
     EXPECT_EQ(testing::ReadAllBytes("baza.dat"),
