@@ -13,8 +13,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "developer's programs of a period."
     ""
     "A companion command, catalog-tool, exports the catalogue as CSV or JSON lines,"
-    "imports products from CSV, checks the file for damage and runs the three"
-    "searches from a shell.")
+    "imports products from CSV (also as a Russian-locale spreadsheet saves it),"
+    "lists, edits, deletes and replaces records, checks the file for damage and"
+    "runs the three searches from a shell.")
 
 # Binaries are stripped as Debian strips its own: the symbols and the .comment and .note
 # sections go, which CPack's plain strip leaves. Runs after every install rule, when the
