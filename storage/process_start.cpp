@@ -26,7 +26,7 @@ void PrepareProcess() noexcept {
             ::close(handle);
         }
     }
-    ::signal(SIGXFSZ, SIG_IGN);
+    static_cast<void>(::signal(SIGXFSZ, SIG_IGN));
 }
 
 } // namespace catalog

@@ -58,12 +58,12 @@ void TStopSignalCatcher::ThrowIfStopped() const {
 }
 
 void EndBySignal(int signal_number) {
-    ::signal(signal_number, SIG_DFL);
+    static_cast<void>(::signal(signal_number, SIG_DFL));
     sigset_t only{};
     ::sigemptyset(&only);
     ::sigaddset(&only, signal_number);
     ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(signal_number);
+    static_cast<void>(::raise(signal_number));
     // A signal whose default action does not end the program: end it anyway.
     std::_Exit(128 + signal_number);
 }

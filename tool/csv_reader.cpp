@@ -1,5 +1,7 @@
 #include "csv_reader.h"
 
+#include "system_calls.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -111,15 +113,11 @@ void TCsvReader::HandOver(const std::function<void(const TCsvRow&)>& take) {
 }
 
 std::size_t TCsvReader::ReadBlock(char* block, std::size_t size) {
-    for (;;) {
-        const ssize_t got = ::read(handle_, block, size);
-        if (got >= 0) {
-            bytes_read_.fetch_add(got, std::memory_order_relaxed);
-            return static_cast<std::size_t>(got);
-        }
-        if (errno != EINTR)
-            throw ECsvError(0, std::strerror(errno));
-    }
+    const ssize_t got = RetryOnInterrupt([&] { return ::read(handle_, block, size); });
+    if (got < 0)
+        throw ECsvError(0, std::strerror(errno));
+    bytes_read_.fetch_add(got, std::memory_order_relaxed);
+    return static_cast<std::size_t>(got);
 }
 
 void TCsvReader::ReadRows(const std::function<void(const TCsvRow&)>& take) {

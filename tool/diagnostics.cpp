@@ -1,8 +1,8 @@
 #include "diagnostics.h"
 
 #include "exit_status.h"
+#include "system_calls.h"
 
-#include <cerrno>
 #include <unistd.h>
 
 namespace catalog::tool {
@@ -56,14 +56,7 @@ void TDiagnostics::ClearProgressLocked() {
 
 // Standard error has nowhere to report its own failures; what cannot be written is lost.
 void TDiagnostics::WriteLocked(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t put = ::write(handle_, text.data(), text.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return;
-        text.remove_prefix(static_cast<std::size_t>(put));
-    }
+    static_cast<void>(WriteStream(handle_, text.data(), text.size()));
 }
 
 } // namespace catalog::tool

@@ -8,6 +8,7 @@
 #include "in_out_error.h"
 #include "progress_line.h"
 #include "stop_signals.h"
+#include "system_calls.h"
 #include "tool_errors.h"
 
 #include <cerrno>
@@ -33,19 +34,11 @@ class TCsvFile {
             handle_ = STDIN_FILENO;
             return;
         }
-        do {
-            handle_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        } while (handle_ < 0 && errno == EINTR);
-        if (handle_ < 0)
+        owned_.Reset(OpenFile(name, O_RDONLY));
+        if (!owned_.IsOpen())
             throw EFileError(name, 0, std::strerror(errno));
-        owned_ = true;
+        handle_ = owned_.Get();
     }
-    ~TCsvFile() {
-        if (owned_)
-            ::close(handle_);
-    }
-    TCsvFile(const TCsvFile&) = delete;
-    TCsvFile& operator=(const TCsvFile&) = delete;
     int Handle() const { return handle_; }
     // The file's size; 0 for a pipe or a terminal.
     std::int64_t Size() const {
@@ -54,8 +47,8 @@ class TCsvFile {
     }
 
   private:
+    TFileHandle owned_; // none for standard input
     int handle_ = -1;
-    bool owned_ = false;
 };
 
 // Room for as many records as the file could hold at most. Only the pages records are
@@ -116,7 +109,7 @@ std::vector<TProductRecord> ReadRecords(const TImportOptions& options, const TCs
 int RunImport(const std::string& catalogue, const TImportOptions& options, TOutput& out,
               TDiagnostics& diagnostics) {
     // A reader of the report line that went away must not end the import part way.
-    ::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(::signal(SIGPIPE, SIG_IGN));
     TCatalogueFile file;
     file.Bind(catalogue);
     const int opening = file.TryOpenExisting();

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "exit_status.h"
 #include "process_start.h"
+#include "system_calls.h"
 
 #include <unistd.h>
 
@@ -20,8 +21,7 @@ int main(int argc, char** argv) {
     } catch (...) {
         constexpr char Message[] = "catalog-tool: out of memory or another failure of the "
                                    "system; nothing more could be done\n";
-        [[maybe_unused]] const ssize_t written =
-            ::write(STDERR_FILENO, Message, sizeof Message - 1);
+        static_cast<void>(catalog::WriteStream(STDERR_FILENO, Message, sizeof Message - 1));
         return catalog::tool::exit_status::Failure;
     }
 }

@@ -1,9 +1,9 @@
 #include "output.h"
 
+#include "system_calls.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace catalog::tool {
 
@@ -29,18 +29,10 @@ void TOutput::Flush() {
 }
 
 void TOutput::WriteBuffer() {
-    std::string_view rest(buffer_.get(), used_);
+    const std::size_t size = used_;
     used_ = 0;
-    while (!rest.empty()) {
-        const ssize_t put = ::write(handle_, rest.data(), rest.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            const int error_number = put < 0 ? errno : ENOSPC;
-            throw EOutputError(name_ + ": " + std::strerror(error_number));
-        }
-        rest.remove_prefix(static_cast<std::size_t>(put));
-    }
+    if (const int error_number = WriteStream(handle_, buffer_.get(), size); error_number != 0)
+        throw EOutputError(name_ + ": " + std::strerror(error_number));
 }
 
 void FlushWhatWasRead(TOutput& out) noexcept {

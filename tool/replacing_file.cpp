@@ -29,8 +29,8 @@ TReplacingFile::TReplacingFile(std::string target) : target_(std::move(target)) 
     if (path.filename().empty())
         throw EFileError(target_, 0, "names a folder; give a file name");
     beside_ = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    handle_ = ::mkostemp(beside_.data(), O_CLOEXEC);
-    if (handle_ < 0) {
+    handle_.Reset(::mkostemp(beside_.data(), O_CLOEXEC));
+    if (!handle_.IsOpen()) {
         const int error_number = errno;
         const std::filesystem::path folder = path.parent_path();
         std::error_code unknown;
@@ -38,39 +38,30 @@ TReplacingFile::TReplacingFile(std::string target) : target_(std::move(target)) 
             throw EFileError(target_, 0, "there is no folder " + folder.string() + "/");
         Fail(error_number);
     }
-    static_cast<void>(::fchmod(handle_, NewFileMode()));
+    static_cast<void>(::fchmod(handle_.Get(), NewFileMode()));
 }
 
 TReplacingFile::~TReplacingFile() {
-    if (handle_ >= 0) {
-        ::close(handle_);
+    if (handle_.IsOpen()) {
+        handle_.Reset();
         ::unlink(beside_.c_str());
     }
 }
 
 void TReplacingFile::PutInPlace() {
-    if (::fsync(handle_) != 0)
+    if (RetryOnInterrupt([&] { return ::fsync(handle_.Get()); }) != 0)
         Fail(errno);
-    if (::close(handle_) != 0) {
-        handle_ = -1;
-        const int error_number = errno;
+    if (const int error_number = handle_.Close(); error_number != 0) {
         ::unlink(beside_.c_str());
         Fail(error_number);
     }
-    handle_ = -1;
     if (::rename(beside_.c_str(), target_.c_str()) != 0) {
         const int error_number = errno;
         ::unlink(beside_.c_str());
         Fail(error_number);
     }
     // The new name is on the disk once its folder is.
-    const std::string folder = std::filesystem::path(target_).parent_path().string();
-    const int folder_handle =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_handle >= 0) {
-        static_cast<void>(::fsync(folder_handle));
-        ::close(folder_handle);
-    }
+    static_cast<void>(SyncFolder(FolderOf(target_)));
 }
 
 void TReplacingFile::Fail(int error_number) const {

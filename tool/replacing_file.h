@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "system_calls.h"
+
 #include <string>
 
 namespace catalog::tool {
@@ -18,7 +20,7 @@ class TReplacingFile {
     TReplacingFile(const TReplacingFile&) = delete;
     TReplacingFile& operator=(const TReplacingFile&) = delete;
 
-    int Handle() const noexcept { return handle_; }
+    int Handle() const noexcept { return handle_.Get(); }
     const std::string& Target() const noexcept { return target_; }
 
     // Writes what was written to the disk and puts it in the target's place.
@@ -29,7 +31,7 @@ class TReplacingFile {
 
     std::string target_;
     std::string beside_;
-    int handle_ = -1;
+    TFileHandle handle_;
 };
 
 } // namespace catalog::tool
