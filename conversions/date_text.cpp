@@ -65,8 +65,16 @@ std::optional<TDateTexts> SplitDottedDate(std::string_view text) {
                       text.substr(second + 1)};
 }
 
+// "'text'" followed by what is wrong with it.
+std::string Named(std::string_view text, std::string_view problem) {
+    std::string message = "'";
+    message += text;
+    message += "'";
+    message += problem;
+    return message;
+}
+
 std::variant<TDateTexts, std::string> ReadDateText(std::string_view text) {
-    const std::string quoted = "'" + std::string(text) + "'";
     if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
         const TDateTexts parts{text.substr(8, 2), text.substr(5, 2), text.substr(0, 4)};
         if (IsDigits(parts.Year) && IsDigits(parts.Month) && IsDigits(parts.Day))
@@ -80,12 +88,12 @@ std::variant<TDateTexts, std::string> ReadDateText(std::string_view text) {
             if (parts->Year.size() == 4)
                 return *parts;
             if (parts->Year.size() < 4)
-                return quoted + " has a year of " + std::to_string(parts->Year.size()) +
-                       (parts->Year.size() == 1 ? " digit" : " digits") +
-                       "; write it with four (2004, not 04)";
+                return Named(text, " has a year of " + std::to_string(parts->Year.size()) +
+                                       (parts->Year.size() == 1 ? " digit" : " digits") +
+                                       "; write it with four (2004, not 04)");
         }
     }
-    return quoted + " is not a date of the form YYYY-MM-DD or D.M.YYYY";
+    return Named(text, " is not a date of the form YYYY-MM-DD or D.M.YYYY");
 }
 
 } // namespace catalog

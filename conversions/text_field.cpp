@@ -53,6 +53,9 @@ std::uint32_t PackedCharacter(std::string_view utf8) {
 struct TCodePageTables {
     std::array<std::array<char, 4>, 256> Utf8;
     std::vector<std::pair<std::uint32_t, char>> Encoded;
+    // The byte of each two-byte character (U+0080 to U+07FF, the Cyrillic letters
+    // among them) by its 11 bits, or -1: most text looks up here, without a search.
+    std::array<std::int16_t, 2048> TwoByte;
 };
 
 // The code of the first failure to open the converter; 0 while none failed.
@@ -72,6 +75,7 @@ TCodePageTables ReadCodePage() {
         throw EInOutError(FirstFailure.load());
     }
     TCodePageTables tables{};
+    tables.TwoByte.fill(-1);
     for (int byte = 0; byte < 256; ++byte) {
         char in_byte = static_cast<char>(byte);
         char* in = &in_byte;
@@ -93,6 +97,10 @@ TCodePageTables ReadCodePage() {
         entry[MaxUtf8PerByte] = static_cast<char>(utf8.size());
         if (converted)
             tables.Encoded.emplace_back(PackedCharacter(utf8), in_byte);
+        if (converted && utf8.size() == 2)
+            tables.TwoByte[((static_cast<unsigned char>(utf8[0]) & 0x1FU) << 6) |
+                           (static_cast<unsigned char>(utf8[1]) & 0x3FU)] =
+                static_cast<std::int16_t>(static_cast<unsigned char>(in_byte));
     }
     ::iconv_close(converter);
     std::sort(tables.Encoded.begin(), tables.Encoded.end());
@@ -146,28 +154,54 @@ bool IsWellFormedUtf8(std::string_view text) noexcept {
     return true;
 }
 
-std::string CutToField(std::string_view text) {
+std::string_view FieldPrefix(std::string_view text) noexcept {
+    // No more bytes than a field holds characters: no more characters either.
+    if (text.size() <= TShortText::Capacity)
+        return text;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (IsContinuationByte(text[i]))
             continue;
         if (characters == TShortText::Capacity)
-            return std::string(text.substr(0, i));
+            return text.substr(0, i);
         ++characters;
     }
-    return std::string(text);
+    return text;
+}
+
+std::string CutToField(std::string_view text) {
+    return std::string(FieldPrefix(text));
 }
 
 std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
-    const auto& encoded = CodePageTables().Encoded;
+    const TCodePageTables& tables = CodePageTables();
+    const auto& encoded = tables.Encoded;
     std::string bytes;
     bytes.reserve(utf8.size());
     // Each character is looked up by its exact bytes: the table holds only well-formed
     // UTF-8, so a malformed sequence finds nothing, like a character the code page lacks.
     for (std::size_t at = 0; at < utf8.size();) {
+        // ASCII is the code page's own first half: no lookup.
+        if (static_cast<unsigned char>(utf8[at]) < 0x80) {
+            bytes += utf8[at++];
+            continue;
+        }
         const std::size_t length = SequenceLength(utf8[at]);
         if (length == 0 || length > utf8.size() - at)
             return std::nullopt;
+        if (length == 2) {
+            const auto lead = static_cast<unsigned char>(utf8[at]);
+            const auto next = static_cast<unsigned char>(utf8[at + 1]);
+            // An overlong form (C0, C1) or a byte that does not continue is no character.
+            const std::int16_t byte = lead >= 0xC2 && IsContinuationByte(utf8[at + 1])
+                                          ? tables.TwoByte[((lead & 0x1FU) << 6) | (next & 0x3FU)]
+                                          : std::int16_t{-1};
+            if (byte < 0)
+                return std::nullopt;
+            bytes += static_cast<char>(byte);
+            at += 2;
+            continue;
+        }
         const std::uint32_t character = PackedCharacter(utf8.substr(at, length));
         const auto found =
             std::lower_bound(encoded.begin(), encoded.end(), std::pair(character, '\0'),
@@ -197,8 +231,7 @@ std::string DecodeWindows1251(std::string_view bytes) {
 }
 
 TShortText MakeTextField(std::string_view text) {
-    const std::string cut = CutToField(text);
-    const auto encoded = EncodeWindows1251(cut);
+    const auto encoded = EncodeWindows1251(FieldPrefix(text));
     if (!encoded)
         throw EConvertError("'" + std::string(text) +
                             "' contains characters that cannot be stored");

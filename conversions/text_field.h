@@ -11,6 +11,8 @@ namespace catalog {
 // The first 15 characters of a UTF-8 text (all of it when shorter); counts
 // characters, not bytes.
 std::string CutToField(std::string_view text);
+// The same, as a view of the text's own bytes.
+std::string_view FieldPrefix(std::string_view text) noexcept;
 
 // Whether text is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
 // surrogates, nothing above U+10FFFF, no sequence cut short.

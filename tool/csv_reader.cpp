@@ -55,14 +55,51 @@ void TCsvReader::OnField(void* data, std::size_t size, void* self) noexcept {
 void TCsvReader::OnRowEnd(int /*terminator*/, void* self) noexcept {
     auto& reader = *static_cast<TCsvReader*>(self);
     try {
-        reader.row_.Line = reader.row_line_ != 0 ? reader.row_line_ : reader.line_;
-        reader.finished_.push_back(std::move(reader.row_));
-        reader.row_ = TCsvRow{};
-        reader.row_line_ = 0;
+        reader.FinishRow();
     } catch (...) {
         if (!reader.callback_error_)
             reader.callback_error_ = std::current_exception();
     }
+}
+
+void TCsvReader::FinishRow() {
+    row_.Line = row_line_ != 0 ? row_line_ : line_;
+    finished_.push_back(std::move(row_));
+    // A row handed over before lends its room, so that rows cost no allocation.
+    if (spare_.empty()) {
+        row_ = TCsvRow{};
+    } else {
+        row_ = std::move(spare_.back());
+        spare_.pop_back();
+        row_.Fields.clear();
+        row_.FieldCount = 0;
+    }
+    row_line_ = 0;
+}
+
+bool TCsvReader::SplitPlainLine(std::string_view text) {
+    // libcsv is between rows in its first state, 0.
+    if (parser_.pstate != 0 || row_line_ != 0 || text.empty() || text.back() != '\n')
+        return false;
+    std::string_view line = text.substr(0, text.size() - 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    if (std::any_of(line.begin(), line.end(), [](char c) { return c == '"' || c == '\r'; }))
+        return false;
+    if (line.empty())
+        return true; // a blank line
+    for (;;) {
+        const std::size_t end = line.find(delimiter_);
+        if (row_.FieldCount < TCsvRow::KeptFields)
+            row_.Fields.emplace_back(line.substr(0, end));
+        ++row_.FieldCount;
+        if (end == std::string_view::npos)
+            break;
+        line.remove_prefix(end + 1);
+    }
+    row_line_ = line_;
+    FinishRow();
+    return true;
 }
 
 void TCsvReader::Feed(const char* data, std::size_t size, bool starts_line) {
@@ -97,7 +134,9 @@ void TCsvReader::FeedText(std::string_view pending, bool& at_line_start,
             throw ECsvError(line_, "a NUL byte, which no text file holds; is this a CSV file? "
                                    "(UTF-16 without a byte-order mark is read with --encoding "
                                    "utf-16)");
-        Feed(text.data(), text.size(), at_line_start);
+        // Most lines of most files hold no quote: they are split without the parser.
+        if (!at_line_start || !SplitPlainLine(text))
+            Feed(text.data(), text.size(), at_line_start);
         HandOver(take);
         at_line_start = end != std::string_view::npos;
         if (at_line_start)
@@ -107,8 +146,10 @@ void TCsvReader::FeedText(std::string_view pending, bool& at_line_start,
 }
 
 void TCsvReader::HandOver(const std::function<void(const TCsvRow&)>& take) {
-    for (const TCsvRow& row : finished_)
+    for (TCsvRow& row : finished_) {
         take(row);
+        spare_.push_back(std::move(row));
+    }
     finished_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace catalog::tool {
@@ -78,6 +79,10 @@ class TCsvReader {
     static void OnRowEnd(int terminator, void* self) noexcept;
 
     void Feed(const char* data, std::size_t size, bool starts_line);
+    void FinishRow();
+    // Splits a whole line that starts a row and holds no quote and no carriage return
+    // (but one before its line feed), as the parser would; false for any other.
+    bool SplitPlainLine(std::string_view text);
     void FeedText(std::string_view text, bool& at_line_start,
                   const std::function<void(const TCsvRow&)>& take);
     void HandOver(const std::function<void(const TCsvRow&)>& take);
@@ -92,6 +97,7 @@ class TCsvReader {
     std::int64_t row_line_ = 0; // where the row being parsed started; 0 between rows
     TCsvRow row_;
     std::vector<TCsvRow> finished_;
+    std::vector<TCsvRow> spare_;
     std::exception_ptr callback_error_;
     std::atomic<std::int64_t> bytes_read_ = 0;
 };

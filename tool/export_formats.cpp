@@ -5,6 +5,7 @@
 #include "text_field.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -14,14 +15,50 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-bool HoldsNul(std::string_view bytes) {
-    return bytes.find('\0') != std::string_view::npos;
+// What one pass over a field's bytes finds: whether CSV must quote it and which bytes
+// cannot be written as they are.
+struct TFieldScan {
+    bool NeedsQuotes = false;
+    bool HoldsNul = false;
+    bool HoldsUndefined = false;
+};
+
+// Per byte: 1 calls for quotes whatever the delimiter, 2 is NUL, 4 is the byte
+// Windows-1251 leaves undefined.
+constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    classes[static_cast<unsigned char>('"')] = 1;
+    classes[static_cast<unsigned char>('\r')] = 1;
+    classes[static_cast<unsigned char>('\n')] = 1;
+    classes[0] = 2;
+    classes[static_cast<unsigned char>(UndefinedWindows1251Byte)] = 4;
+    return classes;
+}();
+
+TFieldScan Scan(std::string_view bytes, char delimiter) {
+    unsigned found = 0;
+    bool delimited = false;
+    for (const char c : bytes) {
+        found |= ByteClasses[static_cast<unsigned char>(c)];
+        delimited |= c == delimiter;
+    }
+    // Quoted when a reader would otherwise split it or a spreadsheet trim it.
+    const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool blank_end = !bytes.empty() && (is_blank(bytes.front()) || is_blank(bytes.back()));
+    return {.NeedsQuotes = delimited || blank_end || (found & 1) != 0,
+            .HoldsNul = (found & 2) != 0,
+            .HoldsUndefined = (found & 4) != 0};
 }
 
 // A field's Windows-1251 bytes in the layout's encoding; NUL and 0x98 replaced.
-char* WriteFieldText(char* out, std::string_view bytes, TTextEncoding encoding) {
-    const bool clean = !HoldsNul(bytes) && !HoldsUndefinedByte(bytes);
+char* WriteFieldText(char* out, std::string_view bytes, const TFieldScan& scan,
+                     TTextEncoding encoding) {
+    const bool clean = !scan.HoldsNul && !scan.HoldsUndefined;
     if (encoding == TTextEncoding::Windows1251) {
+        if (clean) {
+            std::memcpy(out, bytes.data(), bytes.size());
+            return out + bytes.size();
+        }
         for (const char c : bytes)
             *out++ = c == '\0' || c == UndefinedWindows1251Byte ? '?' : c;
         return out;
@@ -38,22 +75,13 @@ char* WriteFieldText(char* out, std::string_view bytes, TTextEncoding encoding) 
     return out;
 }
 
-// Quoted when a reader would otherwise split it or a spreadsheet trim it.
-bool NeedsQuotes(std::string_view field, char delimiter) {
-    const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
-    if (!field.empty() && (is_blank(field.front()) || is_blank(field.back())))
-        return true;
-    return std::any_of(field.begin(), field.end(), [delimiter](char c) {
-        return c == delimiter || c == '"' || c == '\r' || c == '\n';
-    });
-}
-
-char* WriteCsvField(char* out, std::string_view bytes, const TExportLayout& layout) {
+char* WriteCsvField(char* out, std::string_view bytes, const TFieldScan& scan,
+                    const TExportLayout& layout) {
     // The characters that call for quotes are ASCII, the same byte in either encoding.
-    if (!NeedsQuotes(bytes, layout.Delimiter))
-        return WriteFieldText(out, bytes, layout.Encoding);
+    if (!scan.NeedsQuotes)
+        return WriteFieldText(out, bytes, scan, layout.Encoding);
     char text[TShortText::Capacity * MaxUtf8PerByte + 1];
-    const char* end = WriteFieldText(text, bytes, layout.Encoding);
+    const char* end = WriteFieldText(text, bytes, scan, layout.Encoding);
     *out++ = '"';
     for (const char* c = text; c != end; ++c) {
         if (*c == '"')
@@ -65,10 +93,10 @@ char* WriteCsvField(char* out, std::string_view bytes, const TExportLayout& layo
 }
 
 // A JSON string of valid UTF-8: quotes, backslashes and control characters escaped.
-char* WriteJsonString(char* out, std::string_view bytes) {
+char* WriteJsonString(char* out, std::string_view bytes, const TFieldScan& scan) {
     static constexpr char Hex[] = "0123456789abcdef";
     char text[TShortText::Capacity * MaxUtf8PerByte + 1];
-    const char* end = WriteFieldText(text, bytes, TTextEncoding::Utf8);
+    const char* end = WriteFieldText(text, bytes, scan, TTextEncoding::Utf8);
     *out++ = '"';
     for (const char* at = text; at != end; ++at) {
         const char c = *at;
@@ -106,10 +134,10 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-void Tally(std::string_view name, std::string_view developer, TExportTally& tally) {
-    if (HoldsUndefinedByte(name) || HoldsUndefinedByte(developer))
+void Tally(const TFieldScan& name, const TFieldScan& developer, TExportTally& tally) {
+    if (name.HoldsUndefined || developer.HoldsUndefined)
         ++tally.UndefinedBytes;
-    if (HoldsNul(name) || HoldsNul(developer))
+    if (name.HoldsNul || developer.HoldsNul)
         ++tally.NulBytes;
 }
 
@@ -144,20 +172,22 @@ char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout
     const bool readable_date = IsWholeDayInRange(date);
     if (!readable_date)
         ++tally.UnreadableDates;
-    Tally(name, developer, tally);
+    const TFieldScan name_scan = Scan(name, layout.Delimiter);
+    const TFieldScan developer_scan = Scan(developer, layout.Delimiter);
+    Tally(name_scan, developer_scan, tally);
     if (layout.Format == TExportFormat::Csv) {
-        out = WriteCsvField(out, name, layout);
+        out = WriteCsvField(out, name, name_scan, layout);
         *out++ = layout.Delimiter;
         if (readable_date)
             out = WriteDate(out, date, layout.Dates);
         *out++ = layout.Delimiter;
-        out = WriteCsvField(out, developer, layout);
+        out = WriteCsvField(out, developer, developer_scan, layout);
         *out++ = layout.Delimiter;
         out = std::to_chars(out, out + 11, MemoryKBOf(record)).ptr;
         return Put(out, CsvLineEnd);
     }
     out = Put(out, "{\"name\":");
-    out = WriteJsonString(out, name);
+    out = WriteJsonString(out, name, name_scan);
     out = Put(out, ",\"release_date\":");
     if (readable_date) {
         *out++ = '"';
@@ -167,7 +197,7 @@ char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout
         out = Put(out, "null");
     }
     out = Put(out, ",\"developer\":");
-    out = WriteJsonString(out, developer);
+    out = WriteJsonString(out, developer, developer_scan);
     out = Put(out, ",\"memory_kb\":");
     out = std::to_chars(out, out + 11, MemoryKBOf(record)).ptr;
     return Put(out, "}\n");

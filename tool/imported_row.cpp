@@ -38,7 +38,7 @@ std::optional<std::string> TextFieldProblem(std::string_view column, std::string
     if (!IsWellFormedUtf8(text))
         return std::string(column) +
                " is not UTF-8 text; save the file as UTF-8 or read it with --encoding windows-1251";
-    if (CutToField(text).size() != text.size())
+    if (FieldPrefix(text).size() != text.size())
         return std::string(column) + " '" + std::string(text) + "' is longer than 15 characters";
     return std::nullopt;
 }
@@ -103,7 +103,7 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
         return MakeProductRecord(name, parts.Day, parts.Month, parts.Year, developer, memory);
     } catch (const EConvertError& error) {
         // The name comes before the date; otherwise a failing date is the date's.
-        if (EncodeWindows1251(CutToField(name)) && !MakesADate(parts))
+        if (EncodeWindows1251(FieldPrefix(name)) && !MakesADate(parts))
             return "release date '" + date + "': " + ErrorBoxText(error.what());
         return ErrorBoxText(error.what());
     }

@@ -99,5 +99,23 @@ TEST(StoredFormOfTest, IsTheEncodedQueryWhenAFieldCouldHoldIt) {
         EXPECT_EQ(StoredFormOf(query), stored) << query;
 }
 
+TEST(Utf8Text, WellFormedIsTold) {
+    for (const char* good : {"", "abc", "Фирма", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+        EXPECT_TRUE(IsWellFormedUtf8(good)) << good;
+    // A stray continuation, an overlong form, a surrogate, beyond U+10FFFF, cut short.
+    for (const char* bad : {"\x80", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD0"})
+        EXPECT_FALSE(IsWellFormedUtf8(bad)) << bad;
+}
+
+TEST(Utf8Text, TwoByteCharactersEncodeByTable) {
+    EXPECT_EQ(EncodeWindows1251("Фирма"), std::optional<std::string>("\xD4\xE8\xF0\xEC\xE0"));
+    EXPECT_EQ(EncodeWindows1251("\xC2\xA0"), std::optional<std::string>("\xA0"));
+    EXPECT_EQ(EncodeWindows1251("ñ"), std::nullopt);        // not in the code page
+    EXPECT_EQ(EncodeWindows1251("\xC1\x81"), std::nullopt); // an overlong "A"
+    EXPECT_EQ(EncodeWindows1251("\xD0"
+                                "A"),
+              std::nullopt);
+}
+
 } // namespace
 } // namespace catalog

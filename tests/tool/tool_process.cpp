@@ -28,11 +28,11 @@ TPipe MakePipe() {
 // In the child, between fork and exec: only calls that are safe there.
 [[noreturn]] void BecomeTool(int tool, const std::vector<const char*>& argv,
                              const TToolOptions& options, int out, int err) {
-    const int null_input = ::open("/dev/null", O_RDONLY);
-    if (null_input < 0 || ::dup2(null_input, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
-        ::dup2(err, STDERR_FILENO) < 0)
-        ::_exit(126);
     if (!options.Folder.empty() && ::chdir(options.Folder.c_str()) != 0)
+        ::_exit(126);
+    const int input = ::open(options.Input.empty() ? "/dev/null" : options.Input.c_str(), O_RDONLY);
+    if (input < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+        ::dup2(err, STDERR_FILENO) < 0)
         ::_exit(126);
     if (options.Unprivileged && catalog::testing::BecomeNobody() != nullptr)
         ::_exit(126);

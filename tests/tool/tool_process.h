@@ -25,10 +25,13 @@ struct TToolOptions {
     std::filesystem::path Tool = {};
     // A handle to give the tool as its standard error instead of a pipe (a terminal, say).
     int ErrorHandle = -1;
+    // A file to give the tool as its standard input, relative to Folder; /dev/null when
+    // empty.
+    std::filesystem::path Input = {};
 };
 
 // The built tool started as a process with these arguments (after its name), standard
-// input closed and its two output streams captured.
+// input /dev/null or the given file and its two output streams captured.
 class TToolProcess {
   public:
     explicit TToolProcess(const std::vector<std::string>& arguments,
