@@ -4,9 +4,9 @@
 
 #include "catalogue_changes.h"
 #include "catalogue_file.h"
+#include "catalogue_writing.h"
 #include "date_text.h"
 #include "exit_status.h"
-#include "stop_signals.h"
 #include "tool_errors.h"
 
 #include <functional>
@@ -19,27 +19,18 @@ namespace {
 int RunChange(const std::string& catalogue, TOutput& out, TDiagnostics& diagnostics,
               const std::function<bool(TCatalogueFile&)>& change, const std::string& done,
               const std::string& unchanged) {
-    bool changed = false;
-    try {
+    const bool changed = WriteOrLeaveAsItWas(catalogue, diagnostics, [&] {
         TCatalogueFile file;
         file.Bind(catalogue);
         file.OpenExisting();
-        changed = change(file);
+        const bool made = change(file);
         file.Close();
-    } catch (const EStopped& stop) {
-        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
-        EndBySignal(stop.Signal());
-    } catch (...) {
-        std::throw_with_nested(ENothingWritten(catalogue));
-    }
-    try {
-        out.Write(changed ? done + "; the catalogue as it was is kept as " + catalogue + "~.\n"
-                          : unchanged + "; nothing was written.\n");
-        out.Flush();
-    } catch (const EOutputError& error) {
-        // The change is made: a failure now would have a script make it again.
-        diagnostics.Warning(std::string(error.what()) + "; the change is made");
-    }
+        return made;
+    });
+    ReportMade(out, diagnostics,
+               changed ? done + "; the catalogue as it was is kept as " + catalogue + "~.\n"
+                       : unchanged + "; nothing was written.\n",
+               "the change is made");
     return exit_status::Success;
 }
 

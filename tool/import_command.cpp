@@ -2,12 +2,12 @@
 
 #include "catalogue_changes.h"
 #include "catalogue_file.h"
+#include "catalogue_writing.h"
 #include "counted.h"
 #include "exit_status.h"
 #include "imported_row.h"
 #include "in_out_error.h"
 #include "progress_line.h"
-#include "stop_signals.h"
 #include "system_calls.h"
 #include "tool_errors.h"
 
@@ -118,13 +118,11 @@ int RunImport(const std::string& catalogue, const TImportOptions& options, TOutp
     const TCsvFile csv(options.CsvFile);
     std::size_t imported = 0;
     bool replaced = false;
-    try {
+    const bool any_rows = WriteOrLeaveAsItWas(catalogue, diagnostics, [&] {
         const std::vector<TProductRecord> records = ReadRecords(options, csv, diagnostics);
         const bool replacing = options.Mode == TImportMode::Replace;
-        if (records.empty() && !replacing) {
-            diagnostics.Error(options.CsvFile + ": nothing to import: the file has no rows");
-            return exit_status::NothingFound;
-        }
+        if (records.empty() && !replacing)
+            return false;
         if (opening == io_code::FileNotFound)
             file.OpenOrCreate();
         if (replacing)
@@ -133,26 +131,22 @@ int RunImport(const std::string& catalogue, const TImportOptions& options, TOutp
             file.AppendRecords(records);
         file.Close();
         imported = records.size();
-    } catch (const EStopped& stop) {
-        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
-        EndBySignal(stop.Signal());
-    } catch (...) {
-        std::throw_with_nested(ENothingWritten(catalogue));
+        return true;
+    });
+    if (!any_rows) {
+        diagnostics.Error(options.CsvFile + ": nothing to import: the file has no rows");
+        return exit_status::NothingFound;
     }
-    try {
-        if (options.Mode == TImportMode::Append)
-            out.Write("Appended " + Counted(imported, "record") + " to " + catalogue + ".\n");
-        else if (replaced)
-            out.Write("Replaced " + catalogue + " with " + Counted(imported, "record") +
-                      "; the catalogue as it was is kept as " + catalogue + "~.\n");
-        else
-            out.Write(catalogue + " already holds these " + Counted(imported, "record") +
-                      "; nothing was written.\n");
-        out.Flush();
-    } catch (const EOutputError& error) {
-        // The records are in: a failure now would have a script import them again.
-        diagnostics.Warning(std::string(error.what()) + "; the records are in " + catalogue);
-    }
+    const std::string records = Counted(imported, "record");
+    std::string line;
+    if (options.Mode == TImportMode::Append)
+        line = "Appended " + records + " to " + catalogue + ".\n";
+    else if (replaced)
+        line = "Replaced " + catalogue + " with " + records +
+               "; the catalogue as it was is kept as " + catalogue + "~.\n";
+    else
+        line = catalogue + " already holds these " + records + "; nothing was written.\n";
+    ReportMade(out, diagnostics, line, "the records are in " + catalogue);
     return exit_status::Success;
 }
 

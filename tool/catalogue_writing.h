@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "diagnostics.h"
+#include "output.h"
+#include "stop_signals.h"
+#include "tool_errors.h"
+
+#include <exception>
+#include <string>
+
+namespace catalog::tool {
+
+// Runs write, a command's change of the catalogue, and gives back what it returns. A
+// failure leaves the catalogue as it was and says so: a stop signal ends the tool by that
+// signal after a message; anything else is raised as ENothingWritten, the cause nested,
+// for the error frame.
+template <typename Write>
+auto WriteOrLeaveAsItWas(const std::string& catalogue, TDiagnostics& diagnostics, Write&& write)
+    -> decltype(write()) {
+    try {
+        return write();
+    } catch (const EStopped& stop) {
+        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
+        EndBySignal(stop.Signal());
+    } catch (...) {
+        std::throw_with_nested(ENothingWritten(catalogue));
+    }
+}
+
+// Prints the line that says what a change did. The change is on the disk by then: a
+// failure to print is only a warning that says so (made), for a script that saw a
+// failure would make the change again.
+void ReportMade(TOutput& out, TDiagnostics& diagnostics, const std::string& line,
+                const std::string& made);
+
+} // namespace catalog::tool
