@@ -28,7 +28,11 @@ TReplacingFile::TReplacingFile(std::string target) : target_(std::move(target)) 
     const std::filesystem::path path(target_);
     if (path.filename().empty())
         throw EFileError(target_, 0, "names a folder; give a file name");
-    beside_ = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A hidden name of the target's with a unique end, made by mkostemp.
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".XXXXXX";
+    beside_ = (path.parent_path() / name).string();
     handle_.Reset(::mkostemp(beside_.data(), O_CLOEXEC));
     if (!handle_.IsOpen()) {
         const int error_number = errno;
