@@ -20,7 +20,7 @@ class TPassBlock {
     // As many whole records as fill 256 KiB: reads of this size were the fastest here;
     // reads of 1 MiB were slower, their block crowding the processor's second-level cache
     // between the system's copy into it and the pass over it.
-    static constexpr std::size_t Records = 256 * 1024 / record_layout::Size;
+    static constexpr std::size_t Records = std::size_t{256} * 1024 / record_layout::Size;
     static constexpr std::size_t Bytes = Records * record_layout::Size;
 
     TPassBlock();
