@@ -18,6 +18,9 @@ cmake --preset default
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 
+echo "== The README's walk-through of the tool, run as written"
+scripts/tool-examples-check.sh build/tool
+
 echo "== clang-tidy over the program, the tool and the tests"
 cmake --preset tidy
 cmake --build --preset tidy -j"$jobs"
