@@ -148,16 +148,14 @@ class TReader {
         if (option.Choices.empty())
             return value;
         // A tab may be given as the character itself.
-        const std::string chosen = value == "\t" ? "tab" : Lower(value);
+        std::string chosen = value == "\t" ? "tab" : Lower(value);
         if (std::find(option.Choices.begin(), option.Choices.end(), chosen) != option.Choices.end())
             return chosen;
-        std::vector<std::string_view> quoted;
         std::vector<std::string> texts;
         texts.reserve(option.Choices.size());
         for (const std::string_view choice : option.Choices)
             texts.push_back(Quoted(choice));
-        for (const std::string& text : texts)
-            quoted.push_back(text);
+        const std::vector<std::string_view> quoted(texts.begin(), texts.end());
         throw EUsageError(CommandName(), std::string(option.Long) + " is " +
                                              ListOf(quoted, " or ") + ", not " + Quoted(value));
     }
