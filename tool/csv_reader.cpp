@@ -138,6 +138,11 @@ void TCsvReader::FeedText(std::string_view pending, bool& at_line_start,
         if (!at_line_start || !SplitPlainLine(text))
             Feed(text.data(), text.size(), at_line_start);
         HandOver(take);
+        // A line that goes on and on outside quotes is no CSV line (the parser's own
+        // limit holds a quoted field).
+        line_bytes_ = (at_line_start ? 0 : line_bytes_) + piece;
+        if (end == std::string_view::npos && line_bytes_ > MaxFieldBytes && parser_.quoted == 0)
+            throw ECsvError(line_, "no line end within 1 MiB; is this a CSV file?");
         at_line_start = end != std::string_view::npos;
         if (at_line_start)
             ++line_;

@@ -93,8 +93,9 @@ class TCsvReader {
     TUtf8Decoder decoder_{TDetectedEncoding{}};
     char delimiter_ = ',';
     csv_parser parser_{};
-    std::int64_t line_ = 1;     // the line being fed
-    std::int64_t row_line_ = 0; // where the row being parsed started; 0 between rows
+    std::int64_t line_ = 1;      // the line being fed
+    std::int64_t row_line_ = 0;  // where the row being parsed started; 0 between rows
+    std::size_t line_bytes_ = 0; // bytes of the line being fed so far
     TCsvRow row_;
     std::vector<TCsvRow> finished_;
     std::vector<TCsvRow> spare_;

@@ -26,6 +26,11 @@ namespace {
 // The shortest row that can hold a record: ",YYYY-MM-DD,,0".
 constexpr std::int64_t ShortestRowBytes = 14;
 
+// The file as messages name it.
+std::string ShownName(const std::string& csv_file) {
+    return csv_file == "-" ? "standard input" : csv_file;
+}
+
 // The CSV file opened for reading, closed when it goes; standard input for "-".
 class TCsvFile {
   public:
@@ -66,7 +71,7 @@ void ReserveForFile(std::vector<TProductRecord>& records, std::int64_t size) {
 // part or, after every row was tried, of the rows rejected (each reported as it came).
 std::vector<TProductRecord> ReadRecords(const TImportOptions& options, const TCsvFile& csv,
                                         TDiagnostics& diagnostics) {
-    const std::string& name = options.CsvFile;
+    const std::string name = ShownName(options.CsvFile);
     std::vector<TProductRecord> records;
     ReserveForFile(records, csv.Size());
     std::int64_t rejected = 0;
@@ -134,7 +139,7 @@ int RunImport(const std::string& catalogue, const TImportOptions& options, TOutp
         return true;
     });
     if (!any_rows) {
-        diagnostics.Error(options.CsvFile + ": nothing to import: the file has no rows");
+        diagnostics.Error(ShownName(options.CsvFile) + ": nothing to import: the file has no rows");
         return exit_status::NothingFound;
     }
     const std::string records = Counted(imported, "record");

@@ -34,6 +34,17 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+// A text to quote in a message, cut after 40 bytes (at a character's start) with "...".
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    if (text.size() <= Longest)
+        return std::string(text);
+    std::size_t cut = Longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 std::optional<std::string> TextFieldProblem(std::string_view column, std::string_view text) {
     if (!IsWellFormedUtf8(text))
         return std::string(column) +
@@ -64,8 +75,8 @@ std::variant<TColumnOrder, std::string> ColumnsOfHeader(const TCsvRow& row) {
         const std::string name = Lower(Trimmed(row.Fields[field]));
         const auto* found = std::find(std::begin(CsvColumns), std::end(CsvColumns), name);
         if (found == std::end(CsvColumns))
-            return "unknown column '" + row.Fields[field] + "' in the header; the columns are " +
-                   std::string(ColumnList) +
+            return "unknown column '" + Shortened(row.Fields[field]) +
+                   "' in the header; the columns are " + std::string(ColumnList) +
                    " (a file without a header line is read with "
                    "--no-header)";
         const auto column = static_cast<std::size_t>(found - std::begin(CsvColumns));

@@ -113,6 +113,13 @@ TEST(CsvReader, RefusesAFieldLongerThanTheLimit) {
     EXPECT_EQ(
         Read(std::string(TCsvReader::MaxFieldBytes + 1, 'x')),
         (std::vector<std::string>{"error at 1: no line end within 1 MiB; is this a CSV file?"}));
+    // Short fields do not make a line of them any more a CSV line.
+    std::string short_fields;
+    while (short_fields.size() <= TCsvReader::MaxFieldBytes)
+        short_fields += "ab,";
+    EXPECT_EQ(Read("a\n" + short_fields),
+              (std::vector<std::string>{
+                  "1: a", "error at 2: no line end within 1 MiB; is this a CSV file?"}));
     EXPECT_EQ(Read("a,b\n" + std::string(100, '\0')),
               (std::vector<std::string>{
                   "1: a|b", "error at 2: a NUL byte, which no text file holds; is this a CSV file? "
