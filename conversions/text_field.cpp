@@ -176,14 +176,15 @@ std::string CutToField(std::string_view text) {
 std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
     const TCodePageTables& tables = CodePageTables();
     const auto& encoded = tables.Encoded;
-    std::string bytes;
-    bytes.reserve(utf8.size());
+    // Never more bytes than the UTF-8 has: written in place, then cut to length.
+    std::string bytes(utf8.size(), '\0');
+    char* out = bytes.data();
     // Each character is looked up by its exact bytes: the table holds only well-formed
     // UTF-8, so a malformed sequence finds nothing, like a character the code page lacks.
     for (std::size_t at = 0; at < utf8.size();) {
         // ASCII is the code page's own first half: no lookup.
         if (static_cast<unsigned char>(utf8[at]) < 0x80) {
-            bytes += utf8[at++];
+            *out++ = utf8[at++];
             continue;
         }
         const std::size_t length = SequenceLength(utf8[at]);
@@ -198,7 +199,7 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
                                           : std::int16_t{-1};
             if (byte < 0)
                 return std::nullopt;
-            bytes += static_cast<char>(byte);
+            *out++ = static_cast<char>(byte);
             at += 2;
             continue;
         }
@@ -208,9 +209,10 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
                              [](const auto& a, const auto& b) { return a.first < b.first; });
         if (found == encoded.end() || found->first != character)
             return std::nullopt;
-        bytes += found->second;
+        *out++ = found->second;
         at += length;
     }
+    bytes.resize(static_cast<std::size_t>(out - bytes.data()));
     return bytes;
 }
 

@@ -10,7 +10,10 @@ namespace catalog::tool {
 namespace {
 
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted = "'";
+    quoted += text;
+    quoted += '\'';
+    return quoted;
 }
 
 std::string ListOf(const std::vector<std::string_view>& names, std::string_view last_joint) {

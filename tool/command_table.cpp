@@ -55,14 +55,17 @@ constexpr std::string_view SearchStatus =
 std::string OptionLabel(const TOptionSpec& option) {
     std::string label = option.Short.empty() ? "    " : std::string(option.Short) + ", ";
     label += option.Long;
-    if (!option.ValueName.empty())
-        label += " " + std::string(option.ValueName);
+    if (!option.ValueName.empty()) {
+        label += ' ';
+        label += option.ValueName;
+    }
     return label;
 }
 
 void AppendOptions(std::string& text, const std::vector<TOptionSpec>& options) {
     for (const TOptionSpec& option : options) {
-        std::string label = "  " + OptionLabel(option);
+        std::string label = "  ";
+        label += OptionLabel(option);
         text += label;
         text +=
             label.size() < 26 ? std::string(26 - label.size(), ' ') : "\n" + std::string(26, ' ');
@@ -259,8 +262,10 @@ std::string UsageLine(const TCommandSpec* command) {
     line += command->Name;
     if (!command->Options.empty())
         line += " [OPTIONS]";
-    for (const std::string_view argument : command->Arguments)
-        line += " " + std::string(argument);
+    for (const std::string_view argument : command->Arguments) {
+        line += ' ';
+        line += argument;
+    }
     if (command->RepeatsLast)
         line += "...";
     return line;
