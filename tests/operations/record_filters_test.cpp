@@ -73,7 +73,8 @@ TEST_P(TextFieldFilter, PassesTheFieldsThatHoldTheText) {
     EXPECT_FALSE(MayPassInGroup(filter, others.data()));
     for (std::size_t place = 0; place < FilterGroupRecords; ++place) {
         std::vector<std::byte> group = others;
-        std::copy(record.begin(), record.end(), group.begin() + place * record_layout::Size);
+        std::copy(record.begin(), record.end(),
+                  group.begin() + static_cast<std::ptrdiff_t>(place * record_layout::Size));
         if (field_case.MayHold) {
             EXPECT_TRUE(MayPassInGroup(filter, group.data())) << "at place " << place;
         }
