@@ -13,6 +13,7 @@
 #include "output.h"
 #include "ratio_summary.h"
 #include "sequential_read.h"
+#include "system_calls.h"
 #include "temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -139,7 +140,7 @@ void CopyFile(benchmark::State& state) {
         [&] {
             fs::copy_file(prepared.Catalogue, prepared.Changed);
             const TOpenFile copy(prepared.Changed, O_RDONLY);
-            Require(::fsync(copy.Handle()), "sync");
+            Require(SyncAll(copy.Handle()), "sync");
         });
     fs::remove(prepared.Changed);
 }
