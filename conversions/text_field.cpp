@@ -126,7 +126,72 @@ const TCodePageTables& CodePageTables() {
     return true;
 }();
 
+// The length of the well-formed UTF-8 character of at least 3 bytes at text's start;
+// 0 when there is none.
+std::size_t LongSequenceLength(std::string_view text) noexcept {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = SequenceLength(text[0]);
+    if (length < 3 || lead > 0xF4 || text.size() < length)
+        return 0;
+    char32_t code = lead & (0x7FU >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3FU);
+    }
+    const char32_t smallest = length == 3 ? 0x800 : 0x10000;
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
 } // namespace
+
+TFieldReading ReadTextField(std::string_view utf8, TShortText& field) {
+    const TCodePageTables& tables = CodePageTables();
+    char* out = field.Chars.data();
+    bool storable = true;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        if (characters == TShortText::Capacity)
+            return IsWellFormedUtf8(utf8.substr(at)) ? TFieldReading::TooLong
+                                                     : TFieldReading::NotUtf8;
+        ++characters;
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        // ASCII is the code page's own first half.
+        if (lead < 0x80) {
+            *out++ = utf8[at++];
+            continue;
+        }
+        if (lead >= 0xC2 && lead < 0xE0) {
+            if (utf8.size() - at < 2 || !IsContinuationByte(utf8[at + 1]))
+                return TFieldReading::NotUtf8;
+            const auto next = static_cast<unsigned char>(utf8[at + 1]);
+            const std::int16_t byte = tables.TwoByte[((lead & 0x1FU) << 6) | (next & 0x3FU)];
+            if (byte < 0)
+                storable = false;
+            else
+                *out++ = static_cast<char>(byte);
+            at += 2;
+            continue;
+        }
+        const std::size_t length = LongSequenceLength(utf8.substr(at));
+        if (length == 0)
+            return TFieldReading::NotUtf8;
+        const std::uint32_t character = PackedCharacter(utf8.substr(at, length));
+        const auto found = std::lower_bound(
+            tables.Encoded.begin(), tables.Encoded.end(), std::pair(character, '\0'),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+        if (found == tables.Encoded.end() || found->first != character)
+            storable = false;
+        else
+            *out++ = found->second;
+        at += length;
+    }
+    field.Length = static_cast<std::uint8_t>(out - field.Chars.data());
+    return storable ? TFieldReading::Stored : TFieldReading::NotInCodePage;
+}
 
 bool IsWellFormedUtf8(std::string_view text) noexcept {
     std::size_t i = 0;
@@ -233,11 +298,11 @@ std::string DecodeWindows1251(std::string_view bytes) {
 }
 
 TShortText MakeTextField(std::string_view text) {
-    const auto encoded = EncodeWindows1251(FieldPrefix(text));
-    if (!encoded)
+    TShortText field;
+    if (ReadTextField(FieldPrefix(text), field) != TFieldReading::Stored)
         throw EConvertError("'" + std::string(text) +
                             "' contains characters that cannot be stored");
-    return TShortText::FromBytes(*encoded);
+    return field;
 }
 
 std::optional<std::string> StoredFormOf(std::string_view text) {

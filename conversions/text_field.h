@@ -48,6 +48,18 @@ inline bool HoldsUndefinedByte(std::string_view field_bytes) {
     return field_bytes.find(UndefinedWindows1251Byte) != std::string_view::npos;
 }
 
+// What reading a text as a field found, in the order a row's checks report it.
+enum class TFieldReading {
+    Stored,       // the field holds the text
+    NotUtf8,      // not well-formed UTF-8
+    TooLong,      // more than 15 characters
+    NotInCodePage // a character Windows-1251 cannot store
+};
+
+// Reads UTF-8 text into field in one pass: checks it is well-formed and at most 15
+// characters while encoding it. The field holds the text only when Stored.
+TFieldReading ReadTextField(std::string_view utf8, TShortText& field);
+
 // A typed name or developer as the field it is stored as: cut to 15 characters and
 // encoded. Raises EConvertError naming the text when a character cannot be stored.
 TShortText MakeTextField(std::string_view text);

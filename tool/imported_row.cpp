@@ -45,11 +45,14 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, cut)) + "...";
 }
 
-std::optional<std::string> TextFieldProblem(std::string_view column, std::string_view text) {
-    if (!IsWellFormedUtf8(text))
+// Why a text cannot be the column's field before the add window's conversions, if
+// it cannot; reading reads it in the same pass.
+std::optional<std::string> TextFieldProblem(std::string_view column, std::string_view text,
+                                            TFieldReading reading) {
+    if (reading == TFieldReading::NotUtf8)
         return std::string(column) +
                " is not UTF-8 text; save the file as UTF-8 or read it with --encoding windows-1251";
-    if (FieldPrefix(text).size() != text.size())
+    if (reading == TFieldReading::TooLong)
         return std::string(column) + " '" + std::string(text) + "' is longer than 15 characters";
     return std::nullopt;
 }
@@ -102,16 +105,24 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
     const std::string& date = row.Fields[columns.At[1]];
     const std::string& developer = row.Fields[columns.At[2]];
     const std::string& memory = row.Fields[columns.At[3]];
-    if (auto problem = TextFieldProblem("name", name))
+    TProductRecord record;
+    const TFieldReading name_reading = ReadTextField(name, record.Name);
+    if (auto problem = TextFieldProblem("name", name, name_reading))
         return *problem;
     const auto date_texts = ReadDateText(date);
     if (const auto* problem = std::get_if<std::string>(&date_texts))
         return "release date " + *problem;
     const TDateTexts& parts = std::get<TDateTexts>(date_texts);
-    if (auto problem = TextFieldProblem("developer", developer))
+    const TFieldReading developer_reading = ReadTextField(developer, record.Developer);
+    if (auto problem = TextFieldProblem("developer", developer, developer_reading))
         return *problem;
     try {
-        return MakeProductRecord(name, parts.Day, parts.Month, parts.Year, developer, memory);
+        // A character the code page lacks is reported in the add window's order.
+        if (name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored)
+            return MakeProductRecord(name, parts.Day, parts.Month, parts.Year, developer, memory);
+        record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
+        record.MemoryKB = ParseInteger(memory);
+        return record;
     } catch (const EConvertError& error) {
         // The name comes before the date; otherwise a failing date is the date's.
         if (EncodeWindows1251(FieldPrefix(name)) && !MakesADate(parts))
