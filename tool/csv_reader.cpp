@@ -42,10 +42,8 @@ void TCsvReader::OnField(void* data, std::size_t size, void* self) noexcept {
     try {
         if (reader.row_line_ == 0)
             reader.row_line_ = reader.line_;
-        if (reader.row_.FieldCount < TCsvRow::KeptFields)
-            reader.row_.Fields.push_back(
-                size == 0 ? std::string() : std::string(static_cast<const char*>(data), size));
-        ++reader.row_.FieldCount;
+        reader.AddField(size == 0 ? std::string_view()
+                                  : std::string_view(static_cast<const char*>(data), size));
     } catch (...) {
         if (!reader.callback_error_)
             reader.callback_error_ = std::current_exception();
@@ -71,10 +69,25 @@ void TCsvReader::FinishRow() {
     } else {
         row_ = std::move(spare_.back());
         spare_.pop_back();
+        for (std::string& field : row_.Fields)
+            spare_fields_.push_back(std::move(field));
         row_.Fields.clear();
         row_.FieldCount = 0;
     }
     row_line_ = 0;
+}
+
+void TCsvReader::AddField(std::string_view text) {
+    if (row_.FieldCount < TCsvRow::KeptFields) {
+        if (spare_fields_.empty()) {
+            row_.Fields.emplace_back(text);
+        } else {
+            row_.Fields.push_back(std::move(spare_fields_.back()));
+            spare_fields_.pop_back();
+            row_.Fields.back().assign(text);
+        }
+    }
+    ++row_.FieldCount;
 }
 
 bool TCsvReader::SplitPlainLine(std::string_view text) {
@@ -90,9 +103,7 @@ bool TCsvReader::SplitPlainLine(std::string_view text) {
         return true; // a blank line
     for (;;) {
         const std::size_t end = line.find(delimiter_);
-        if (row_.FieldCount < TCsvRow::KeptFields)
-            row_.Fields.emplace_back(line.substr(0, end));
-        ++row_.FieldCount;
+        AddField(line.substr(0, end));
         if (end == std::string_view::npos)
             break;
         line.remove_prefix(end + 1);

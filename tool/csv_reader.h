@@ -80,6 +80,8 @@ class TCsvReader {
 
     void Feed(const char* data, std::size_t size, bool starts_line);
     void FinishRow();
+    // Adds a field to the row being read, in the room of one read before where there is.
+    void AddField(std::string_view text);
     // Splits a whole line that starts a row and holds no quote and no carriage return
     // (but one before its line feed), as the parser would; false for any other.
     bool SplitPlainLine(std::string_view text);
@@ -99,6 +101,7 @@ class TCsvReader {
     TCsvRow row_;
     std::vector<TCsvRow> finished_;
     std::vector<TCsvRow> spare_;
+    std::vector<std::string> spare_fields_; // the fields of rows handed over, for their room
     std::exception_ptr callback_error_;
     std::atomic<std::int64_t> bytes_read_ = 0;
 };
