@@ -97,7 +97,8 @@ bool TCsvReader::SplitPlainLine(std::string_view text) {
     std::string_view line = text.substr(0, text.size() - 1);
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    if (std::any_of(line.begin(), line.end(), [](char c) { return c == '"' || c == '\r'; }))
+    // Two searches of the C library, which look at many bytes a step.
+    if (line.find('"') != std::string_view::npos || line.find('\r') != std::string_view::npos)
         return false;
     if (line.empty())
         return true; // a blank line
