@@ -4,8 +4,8 @@
 // Times one press of the add window's "Добавить": a product appended to an open
 // catalogue and synced to its disk, on an ordinary disk and on a file system in memory.
 // Not a test: run it by hand from a Release build.
-#include "appending.h"
-#include "temp_folder.h"
+#include "operations/appending.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "catalogue_generator.h"
 
-#include "catalogue_bytes.h"
-#include "product_record.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
+#include "storage/product_record.h"
+#include "support/catalogue_bytes.h"
 
 #include <random>
 #include <vector>

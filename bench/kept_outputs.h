@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outputs.h"
+#include "operations/outputs.h"
 
 #include <cstdint>
 #include <string>

@@ -5,14 +5,14 @@
 // the cache before every run.
 
 #include "beside_read.h"
-#include "catalogue_file.h"
 #include "catalogue_generator.h"
 #include "kept_outputs.h"
+#include "operations/searches.h"
 #include "page_cache.h"
 #include "ratio_summary.h"
-#include "searches.h"
 #include "sequential_read.h"
-#include "temp_folder.h"
+#include "storage/catalogue_file.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

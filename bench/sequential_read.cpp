@@ -1,7 +1,7 @@
 #include "sequential_read.h"
 
 #include "open_file.h"
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "date_text.h"
+#include "conversions/date_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "release_date.h"
+#include "conversions/release_date.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "conversions/error_text.h"
 
 namespace catalog {
 

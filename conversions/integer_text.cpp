@@ -1,6 +1,6 @@
-#include "integer_text.h"
+#include "conversions/integer_text.h"
 
-#include "convert_error.h"
+#include "conversions/convert_error.h"
 
 namespace catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "release_date.h"
+#include "conversions/release_date.h"
 
-#include "convert_error.h"
-#include "integer_text.h"
+#include "conversions/convert_error.h"
+#include "conversions/integer_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "result_line.h"
+#include "conversions/result_line.h"
 
-#include "date_text.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/date_text.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
 
 #include <charconv>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "text_field.h"
+#include "conversions/text_field.h"
 
-#include "convert_error.h"
-#include "in_out_error.h"
+#include "conversions/convert_error.h"
+#include "storage/in_out_error.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // Any bytes given to the import's CSV reader either raise ECsvError or give rows that,
 // written back with every field quoted, read again as the same rows: the reader loses,
 // joins or splits no field, whatever quotes, commas and line ends the input holds.
-#include "csv_reader.h"
 #include "fuzz_check.h"
-#include "system_calls.h"
+#include "storage/system_calls.h"
+#include "tool/csv_reader.h"
 
 #include <cstddef>
 #include <cstdint>

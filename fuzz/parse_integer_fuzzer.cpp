@@ -1,9 +1,9 @@
 // Any text given to ParseInteger either yields the value the grammar gives it, which
 // FormatInteger writes back as a text that parses to the same value, or raises exactly
 // "'<text>' is not a valid integer value".
+#include "conversions/integer_text.h"
 #include "fuzz_check.h"
-#include "integer_text.h"
-#include "raised_error.h"
+#include "support/raised_error.h"
 
 #include <bit>
 #include <charconv>

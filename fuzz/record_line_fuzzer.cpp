@@ -1,10 +1,10 @@
 // Any 48 bytes read as a record: decoding never fails, keeps exactly the bytes that
 // carry meaning, and the result line is made of the record's own fields only.
+#include "conversions/result_line.h"
+#include "conversions/text_field.h"
 #include "fuzz_check.h"
-#include "product_record.h"
 #include "reference_calendar.h"
-#include "result_line.h"
-#include "text_field.h"
+#include "storage/product_record.h"
 
 #include <algorithm>
 #include <bit>

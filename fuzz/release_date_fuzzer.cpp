@@ -1,10 +1,10 @@
 // Any three 32-bit numbers made into a release date, and any double split into one.
 // Input: year, month and day as little-endian int32, then the double's 8 bytes;
 // missing bytes read as zeros, so every input means something.
+#include "conversions/release_date.h"
 #include "fuzz_check.h"
-#include "raised_error.h"
 #include "reference_calendar.h"
-#include "release_date.h"
+#include "support/raised_error.h"
 
 #include <array>
 #include <bit>

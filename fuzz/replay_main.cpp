@@ -3,7 +3,7 @@
 // file) named on the command line goes to the target's entry point, in name order, in
 // a buffer of exactly its size. A broken promise aborts as it does under libFuzzer; no
 // input at all fails too, since an empty replay would prove nothing.
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <cstddef>

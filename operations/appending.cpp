@@ -1,8 +1,8 @@
-#include "appending.h"
+#include "operations/appending.h"
 
-#include "integer_text.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/integer_text.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
 
 namespace catalog {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue_file.h"
+#include "storage/catalogue_file.h"
 
 #include <string_view>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "catalogue_changes.h"
+#include "operations/catalogue_changes.h"
 
-#include "catalogue_replacement.h"
-#include "integer_text.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/integer_text.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
+#include "storage/catalogue_replacement.h"
 
 #include <algorithm>
 #include <charconv>

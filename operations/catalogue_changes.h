@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "catalogue_file.h"
+#include "storage/catalogue_file.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "outputs.h"
+#include "operations/outputs.h"
 
-#include "release_date.h"
-#include "result_line.h"
-#include "text_field.h"
+#include "conversions/release_date.h"
+#include "conversions/result_line.h"
+#include "conversions/text_field.h"
 
 namespace catalog {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "product_record.h"
+#include "storage/product_record.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "pass_block.h"
+#include "operations/pass_block.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "product_record.h"
+#include "storage/product_record.h"
 
 #include <cstddef>
 #include <memory>

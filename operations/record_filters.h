@@ -1,7 +1,7 @@
 #pragma once
 
-#include "product_record.h"
-#include "release_date.h"
+#include "conversions/release_date.h"
+#include "storage/product_record.h"
 
 #include <algorithm>
 #include <cstdint>

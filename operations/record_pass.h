@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "pass_block.h"
-#include "product_record.h"
-#include "record_filters.h"
+#include "operations/pass_block.h"
+#include "operations/record_filters.h"
+#include "storage/catalogue_file.h"
+#include "storage/product_record.h"
 
 #include <bit>
 #include <span>

@@ -1,10 +1,10 @@
-#include "searches.h"
+#include "operations/searches.h"
 
-#include "integer_text.h"
-#include "record_filters.h"
-#include "record_pass.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/integer_text.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
+#include "operations/record_filters.h"
+#include "operations/record_pass.h"
 
 #include <optional>
 

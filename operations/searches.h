@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "outputs.h"
+#include "operations/outputs.h"
+#include "storage/catalogue_file.h"
 
 #include <string_view>
 

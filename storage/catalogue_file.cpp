@@ -1,9 +1,9 @@
-#include "catalogue_file.h"
+#include "storage/catalogue_file.h"
 
-#include "catalogue_replacement.h"
-#include "in_out_error.h"
-#include "stop_signals.h"
-#include "system_calls.h"
+#include "storage/catalogue_replacement.h"
+#include "storage/in_out_error.h"
+#include "storage/stop_signals.h"
+#include "storage/system_calls.h"
 
 #include <algorithm>
 #include <cerrno>

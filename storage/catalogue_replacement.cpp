@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "catalogue_replacement.h"
+#include "storage/catalogue_replacement.h"
 
-#include "in_out_error.h"
-#include "stop_signals.h"
+#include "storage/in_out_error.h"
+#include "storage/stop_signals.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "product_record.h"
-#include "system_calls.h"
+#include "storage/product_record.h"
+#include "storage/system_calls.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "in_out_error.h"
+#include "storage/in_out_error.h"
 
 #include <cerrno>
 

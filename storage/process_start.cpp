@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "process_start.h"
+#include "storage/process_start.h"
 
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <csignal>
 #include <fcntl.h>

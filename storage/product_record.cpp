@@ -1,4 +1,4 @@
-#include "product_record.h"
+#include "storage/product_record.h"
 
 #include <algorithm>
 #include <bit>

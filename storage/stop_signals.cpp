@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "stop_signals.h"
+#include "storage/stop_signals.h"
 
 #include <array>
 #include <csignal>

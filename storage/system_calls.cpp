@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
-#include "in_out_error.h"
+#include "storage/in_out_error.h"
 
 #include <fcntl.h>
 #include <unistd.h>

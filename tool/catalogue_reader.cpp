@@ -1,4 +1,4 @@
-#include "catalogue_reader.h"
+#include "tool/catalogue_reader.h"
 
 namespace catalog::tool {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "product_record.h"
-#include "record_pass.h"
+#include "operations/record_pass.h"
+#include "storage/catalogue_file.h"
+#include "storage/product_record.h"
 
 #include <cstdint>
 #include <string>

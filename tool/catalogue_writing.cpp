@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "catalogue_writing.h"
+#include "tool/catalogue_writing.h"
 
 namespace catalog::tool {
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "diagnostics.h"
-#include "output.h"
-#include "stop_signals.h"
-#include "tool_errors.h"
+#include "storage/stop_signals.h"
+#include "tool/diagnostics.h"
+#include "tool/output.h"
+#include "tool/tool_errors.h"
 
 #include <exception>
 #include <string>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "change_commands.h"
+#include "tool/change_commands.h"
 
-#include "catalogue_changes.h"
-#include "catalogue_file.h"
-#include "catalogue_writing.h"
-#include "date_text.h"
-#include "exit_status.h"
-#include "tool_errors.h"
+#include "conversions/date_text.h"
+#include "operations/catalogue_changes.h"
+#include "storage/catalogue_file.h"
+#include "tool/catalogue_writing.h"
+#include "tool/exit_status.h"
+#include "tool/tool_errors.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "check_command.h"
+#include "tool/check_command.h"
 
-#include "catalogue_reader.h"
-#include "catalogue_replacement.h"
-#include "exit_status.h"
-#include "progress_line.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
+#include "storage/catalogue_replacement.h"
+#include "tool/catalogue_reader.h"
+#include "tool/exit_status.h"
+#include "tool/progress_line.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,16 +1,16 @@
-#include "command_line.h"
+#include "tool/command_line.h"
 
-#include "catalogue_file.h"
-#include "change_commands.h"
-#include "check_command.h"
-#include "command_request.h"
-#include "error_frame.h"
-#include "exit_status.h"
-#include "export_command.h"
-#include "import_command.h"
-#include "list_command.h"
-#include "search_commands.h"
-#include "tool_errors.h"
+#include "storage/catalogue_file.h"
+#include "tool/change_commands.h"
+#include "tool/check_command.h"
+#include "tool/command_request.h"
+#include "tool/error_frame.h"
+#include "tool/exit_status.h"
+#include "tool/export_command.h"
+#include "tool/import_command.h"
+#include "tool/list_command.h"
+#include "tool/search_commands.h"
+#include "tool/tool_errors.h"
 
 namespace catalog::tool {
 namespace {

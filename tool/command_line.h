@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagnostics.h"
-#include "output.h"
+#include "tool/diagnostics.h"
+#include "tool/output.h"
 
 namespace catalog::tool {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "command_request.h"
+#include "tool/command_request.h"
 
-#include "tool_errors.h"
+#include "tool/tool_errors.h"
 
 #include <algorithm>
 

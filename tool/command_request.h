@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "command_table.h"
+#include "tool/command_table.h"
 
 #include <map>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "command_table.h"
+#include "tool/command_table.h"
 
-#include "exit_status.h"
+#include "tool/exit_status.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "csv_reader.h"
+#include "tool/csv_reader.h"
 
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input_text.h"
+#include "tool/input_text.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "diagnostics.h"
+#include "tool/diagnostics.h"
 
-#include "exit_status.h"
-#include "system_calls.h"
+#include "storage/system_calls.h"
+#include "tool/exit_status.h"
 
 #include <unistd.h>
 

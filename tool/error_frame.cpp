@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "error_frame.h"
+#include "tool/error_frame.h"
 
-#include "catalogue_changes.h"
-#include "command_table.h"
-#include "convert_error.h"
-#include "csv_reader.h"
-#include "error_text.h"
-#include "exit_status.h"
-#include "in_out_error.h"
-#include "tool_errors.h"
+#include "conversions/convert_error.h"
+#include "conversions/error_text.h"
+#include "operations/catalogue_changes.h"
+#include "storage/in_out_error.h"
+#include "tool/command_table.h"
+#include "tool/csv_reader.h"
+#include "tool/exit_status.h"
+#include "tool/tool_errors.h"
 
 #include <exception>
 #include <filesystem>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "diagnostics.h"
-#include "output.h"
+#include "tool/diagnostics.h"
+#include "tool/output.h"
 
 #include <functional>
 #include <string>

@@ -1,10 +1,10 @@
-#include "export_command.h"
+#include "tool/export_command.h"
 
-#include "catalogue_reader.h"
-#include "counted.h"
-#include "exit_status.h"
-#include "progress_line.h"
-#include "replacing_file.h"
+#include "tool/catalogue_reader.h"
+#include "tool/counted.h"
+#include "tool/exit_status.h"
+#include "tool/progress_line.h"
+#include "tool/replacing_file.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "diagnostics.h"
-#include "export_formats.h"
-#include "output.h"
+#include "tool/diagnostics.h"
+#include "tool/export_formats.h"
+#include "tool/output.h"
 
 #include <string>
 

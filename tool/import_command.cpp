@@ -1,15 +1,15 @@
-#include "import_command.h"
+#include "tool/import_command.h"
 
-#include "catalogue_changes.h"
-#include "catalogue_file.h"
-#include "catalogue_writing.h"
-#include "counted.h"
-#include "exit_status.h"
-#include "imported_row.h"
-#include "in_out_error.h"
-#include "progress_line.h"
-#include "system_calls.h"
-#include "tool_errors.h"
+#include "operations/catalogue_changes.h"
+#include "storage/catalogue_file.h"
+#include "storage/in_out_error.h"
+#include "storage/system_calls.h"
+#include "tool/catalogue_writing.h"
+#include "tool/counted.h"
+#include "tool/exit_status.h"
+#include "tool/imported_row.h"
+#include "tool/progress_line.h"
+#include "tool/tool_errors.h"
 
 #include <cerrno>
 #include <csignal>

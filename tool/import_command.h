@@ -1,8 +1,8 @@
 #pragma once
 
-#include "csv_reader.h"
-#include "diagnostics.h"
-#include "output.h"
+#include "tool/csv_reader.h"
+#include "tool/diagnostics.h"
+#include "tool/output.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "imported_row.h"
+#include "tool/imported_row.h"
 
-#include "appending.h"
-#include "convert_error.h"
-#include "date_text.h"
-#include "error_text.h"
-#include "export_formats.h"
-#include "integer_text.h"
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/convert_error.h"
+#include "conversions/date_text.h"
+#include "conversions/error_text.h"
+#include "conversions/integer_text.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
+#include "operations/appending.h"
+#include "tool/export_formats.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "csv_reader.h"
-#include "product_record.h"
+#include "storage/product_record.h"
+#include "tool/csv_reader.h"
 
 #include <array>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "input_text.h"
+#include "tool/input_text.h"
 
-#include "export_formats.h"
-#include "text_field.h"
+#include "conversions/text_field.h"
+#include "tool/export_formats.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "list_command.h"
+#include "tool/list_command.h"
 
-#include "catalogue_reader.h"
-#include "exit_status.h"
-#include "export_formats.h"
-#include "progress_line.h"
-#include "result_line.h"
-#include "text_field.h"
+#include "conversions/result_line.h"
+#include "conversions/text_field.h"
+#include "tool/catalogue_reader.h"
+#include "tool/exit_status.h"
+#include "tool/export_formats.h"
+#include "tool/progress_line.h"
 
 namespace catalog::tool {
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "diagnostics.h"
-#include "export_command.h"
-#include "output.h"
+#include "tool/diagnostics.h"
+#include "tool/export_command.h"
+#include "tool/output.h"
 
 #include <string>
 

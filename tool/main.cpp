@@ -1,9 +1,9 @@
 // catalog-tool: export, import, check and the three searches of the catalogue from a
 // shell.
-#include "command_line.h"
-#include "exit_status.h"
-#include "process_start.h"
-#include "system_calls.h"
+#include "storage/process_start.h"
+#include "storage/system_calls.h"
+#include "tool/command_line.h"
+#include "tool/exit_status.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "output.h"
+#include "tool/output.h"
 
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <algorithm>
 #include <cstring>

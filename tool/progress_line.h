@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagnostics.h"
+#include "tool/diagnostics.h"
 
 #include <condition_variable>
 #include <cstdint>

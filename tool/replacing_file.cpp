@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "replacing_file.h"
+#include "tool/replacing_file.h"
 
-#include "tool_errors.h"
+#include "tool/tool_errors.h"
 
 #include <cerrno>
 #include <cstdlib>

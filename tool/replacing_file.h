@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <string>
 

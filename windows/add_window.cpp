@@ -1,9 +1,9 @@
-#include "add_window.h"
+#include "windows/add_window.h"
 
-#include "appending.h"
-#include "controls.h"
-#include "error_box.h"
-#include "field_labels.h"
+#include "operations/appending.h"
+#include "windows/controls.h"
+#include "windows/error_box.h"
+#include "windows/field_labels.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "field_labels.h"
-#include "form_window.h"
+#include "storage/catalogue_file.h"
+#include "windows/field_labels.h"
+#include "windows/form_window.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "application_start.h"
+#include "windows/application_start.h"
 
-#include "command_line.h"
+#include "windows/command_line.h"
 
 #include <QString>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "application_title.h"
+#include "windows/application_title.h"
 
 #include <QCoreApplication>
 

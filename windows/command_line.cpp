@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "command_line.h"
+#include "windows/command_line.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "windows/controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

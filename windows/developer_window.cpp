@@ -1,10 +1,10 @@
-#include "developer_window.h"
+#include "windows/developer_window.h"
 
-#include "controls.h"
-#include "error_box.h"
-#include "list_box.h"
-#include "searches.h"
-#include "window_texts.h"
+#include "operations/searches.h"
+#include "operations/window_texts.h"
+#include "windows/controls.h"
+#include "windows/error_box.h"
+#include "windows/list_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "error_box.h"
+#include "windows/error_box.h"
 
-#include "application_title.h"
-#include "error_text.h"
-#include "message_boxes.h"
+#include "conversions/error_text.h"
+#include "windows/application_title.h"
+#include "windows/message_boxes.h"
 
 namespace catalog {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "field_labels.h"
+#include "windows/field_labels.h"
 
-#include "controls.h"
-#include "window_texts.h"
+#include "operations/window_texts.h"
+#include "windows/controls.h"
 
 #include <QLabel>
 

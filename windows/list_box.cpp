@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "windows/list_box.h"
 
 #include <QFontMetricsF>
 #include <QStringListModel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outputs.h"
-#include "widest_line.h"
+#include "operations/outputs.h"
+#include "windows/widest_line.h"
 
 #include <QListView>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "application_start.h"
-#include "application_title.h"
-#include "command_line.h"
-#include "process_start.h"
-#include "program_windows.h"
+#include "storage/process_start.h"
+#include "windows/application_start.h"
+#include "windows/application_title.h"
+#include "windows/command_line.h"
+#include "windows/program_windows.h"
 
 #include <QApplication>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "main_menu.h"
+#include "windows/main_menu.h"
 
-#include "add_window.h"
-#include "appending.h"
-#include "controls.h"
-#include "developer_window.h"
-#include "error_box.h"
-#include "message_boxes.h"
-#include "products_window.h"
-#include "small_programs_window.h"
+#include "operations/appending.h"
+#include "windows/add_window.h"
+#include "windows/controls.h"
+#include "windows/developer_window.h"
+#include "windows/error_box.h"
+#include "windows/message_boxes.h"
+#include "windows/products_window.h"
+#include "windows/small_programs_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

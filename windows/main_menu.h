@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "form_window.h"
+#include "storage/catalogue_file.h"
+#include "windows/form_window.h"
 
 class QPushButton;
 

@@ -1,4 +1,4 @@
-#include "message_boxes.h"
+#include "windows/message_boxes.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

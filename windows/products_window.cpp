@@ -1,10 +1,10 @@
-#include "products_window.h"
+#include "windows/products_window.h"
 
-#include "controls.h"
-#include "error_box.h"
-#include "field_labels.h"
-#include "integer_text.h"
-#include "searches.h"
+#include "conversions/integer_text.h"
+#include "operations/searches.h"
+#include "windows/controls.h"
+#include "windows/error_box.h"
+#include "windows/field_labels.h"
 
 #include <QLabel>
 #include <QLineEdit>

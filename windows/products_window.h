@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "field_labels.h"
-#include "form_window.h"
-#include "outputs.h"
+#include "operations/outputs.h"
+#include "storage/catalogue_file.h"
+#include "windows/field_labels.h"
+#include "windows/form_window.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "program_windows.h"
+#include "windows/program_windows.h"
 
 namespace catalog {
 

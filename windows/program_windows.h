@@ -1,11 +1,11 @@
 #pragma once
 
-#include "add_window.h"
-#include "catalogue_file.h"
-#include "developer_window.h"
-#include "main_menu.h"
-#include "products_window.h"
-#include "small_programs_window.h"
+#include "storage/catalogue_file.h"
+#include "windows/add_window.h"
+#include "windows/developer_window.h"
+#include "windows/main_menu.h"
+#include "windows/products_window.h"
+#include "windows/small_programs_window.h"
 
 namespace catalog {
 

@@ -1,11 +1,11 @@
-#include "small_programs_window.h"
+#include "windows/small_programs_window.h"
 
-#include "controls.h"
-#include "error_box.h"
-#include "list_box.h"
-#include "message_boxes.h"
-#include "searches.h"
-#include "window_texts.h"
+#include "operations/searches.h"
+#include "operations/window_texts.h"
+#include "windows/controls.h"
+#include "windows/error_box.h"
+#include "windows/list_box.h"
+#include "windows/message_boxes.h"
 
 #include <QLineEdit>
 #include <QPushButton>

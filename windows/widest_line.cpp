@@ -1,4 +1,4 @@
-#include "widest_line.h"
+#include "windows/widest_line.h"
 
 #include <QFontMetricsF>
 #include <vector>

@@ -3,18 +3,18 @@
 // Not a test: run it by hand from a Release build.
 
 #include "beside_read.h"
-#include "catalogue_file.h"
 #include "catalogue_generator.h"
-#include "change_commands.h"
-#include "diagnostics.h"
-#include "export_command.h"
-#include "import_command.h"
 #include "open_file.h"
-#include "output.h"
 #include "ratio_summary.h"
 #include "sequential_read.h"
-#include "system_calls.h"
-#include "temp_folder.h"
+#include "storage/catalogue_file.h"
+#include "storage/system_calls.h"
+#include "support/temp_folder.h"
+#include "tool/change_commands.h"
+#include "tool/diagnostics.h"
+#include "tool/export_command.h"
+#include "tool/import_command.h"
+#include "tool/output.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

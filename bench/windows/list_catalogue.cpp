@@ -1,6 +1,6 @@
 #include "list_catalogue.h"
 
-#include "catalogue_bytes.h"
+#include "support/catalogue_bytes.h"
 
 #include <string>
 

@@ -3,17 +3,17 @@
 // 10^5 are listed. The search alone, into a sink that keeps nothing, is timed beside
 // it, so the difference is what the window adds, and so is finding the widest of the
 // lines, which the window does to let them be scrolled sideways.
-#include "appending.h"
-#include "catalogue_file.h"
-#include "developer_window.h"
-#include "list_box.h"
 #include "list_catalogue.h"
-#include "message_boxes.h"
-#include "outputs.h"
-#include "searches.h"
-#include "small_programs_window.h"
-#include "temp_folder.h"
-#include "widest_line.h"
+#include "operations/appending.h"
+#include "operations/outputs.h"
+#include "operations/searches.h"
+#include "storage/catalogue_file.h"
+#include "support/temp_folder.h"
+#include "windows/developer_window.h"
+#include "windows/list_box.h"
+#include "windows/message_boxes.h"
+#include "windows/small_programs_window.h"
+#include "windows/widest_line.h"
 
 #include <QApplication>
 #include <QLineEdit>

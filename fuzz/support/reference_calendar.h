@@ -1,6 +1,6 @@
 #pragma once
 
-#include "release_date.h"
+#include "conversions/release_date.h"
 
 #include <cstdint>
 #include <optional>

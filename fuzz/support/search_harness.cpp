@@ -1,12 +1,12 @@
 #include "search_harness.h"
 
-#include "catalogue_bytes.h"
+#include "conversions/integer_text.h"
+#include "conversions/release_date.h"
+#include "conversions/result_line.h"
+#include "conversions/text_field.h"
 #include "fuzz_check.h"
-#include "integer_text.h"
-#include "release_date.h"
-#include "result_line.h"
-#include "temp_folder.h"
-#include "text_field.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <filesystem>

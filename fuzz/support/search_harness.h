@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "recording_output.h"
-#include "searches.h"
+#include "operations/searches.h"
+#include "storage/catalogue_file.h"
+#include "support/recording_output.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Dates as texts both ways: the windows' D.M.YYYY and ISO 8601, and which file texts
 // are read as a date.
-#include "date_text.h"
+#include "conversions/date_text.h"
 
 #include <gtest/gtest.h>
 

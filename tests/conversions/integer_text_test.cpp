@@ -1,5 +1,5 @@
-#include "integer_text.h"
-#include "raised_error.h"
+#include "conversions/integer_text.h"
+#include "support/raised_error.h"
 
 #include <gtest/gtest.h>
 #include <optional>

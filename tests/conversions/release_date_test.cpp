@@ -1,5 +1,5 @@
-#include "raised_error.h"
-#include "release_date.h"
+#include "conversions/release_date.h"
+#include "support/raised_error.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "catalogue_bytes.h"
-#include "result_line.h"
-#include "text_field.h"
+#include "conversions/result_line.h"
+#include "conversions/text_field.h"
+#include "support/catalogue_bytes.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "raised_error.h"
-#include "text_field.h"
+#include "conversions/text_field.h"
+#include "support/raised_error.h"
 
 #include <gtest/gtest.h>
 #include <optional>

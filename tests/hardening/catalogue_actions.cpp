@@ -1,7 +1,7 @@
 #include "catalogue_actions.h"
 
-#include "appending.h"
-#include "searches.h"
+#include "operations/appending.h"
+#include "operations/searches.h"
 
 namespace catalog::hardening {
 

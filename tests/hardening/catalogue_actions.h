@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "recording_output.h"
+#include "storage/catalogue_file.h"
+#include "support/recording_output.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "child_process.h"
 
-#include "unprivileged_user.h"
+#include "support/unprivileged_user.h"
 
 #include <cerrno>
 #include <exception>

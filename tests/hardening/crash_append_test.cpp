@@ -1,8 +1,8 @@
 // A program killed at any moment while it appends leaves only whole records that it
 // appended, in order, and the next append lands right after the last of them.
-#include "appending.h"
+#include "operations/appending.h"
 #include "sample_catalogue.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <chrono>
 #include <csignal>

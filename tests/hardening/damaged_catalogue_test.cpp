@@ -2,9 +2,9 @@
 // fault and shows only the record's own fields, with dates that cannot be read shown
 // as 0.0.0 and fractions of a day dropped toward zero.
 #include "catalogue_actions.h"
-#include "catalogue_bytes.h"
-#include "product_record.h"
-#include "temp_folder.h"
+#include "storage/product_record.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 
 #include <cstring>
 #include <functional>

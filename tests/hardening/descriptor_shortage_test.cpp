@@ -1,13 +1,13 @@
 // A program short of file descriptors fails with "Too many open files" or does its work,
 // but never shows wrong text or reports a fault it does not have, and once descriptors
 // are free again everything works as before.
-#include "appending.h"
-#include "catalogue_bytes.h"
-#include "raised_error.h"
-#include "recording_output.h"
-#include "release_date.h"
-#include "searches.h"
-#include "temp_folder.h"
+#include "conversions/release_date.h"
+#include "operations/appending.h"
+#include "operations/searches.h"
+#include "support/catalogue_bytes.h"
+#include "support/raised_error.h"
+#include "support/recording_output.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,11 +5,11 @@
 // it is, and the change it was to make durable is given up: an add takes its record
 // back, an import leaves the old catalogue and no new file. The failure is made by
 // following the child's system calls and turning the sync into a failing one.
-#include "appending.h"
-#include "catalogue_bytes.h"
-#include "raised_error.h"
+#include "operations/appending.h"
 #include "sample_catalogue.h"
-#include "temp_folder.h"
+#include "support/catalogue_bytes.h"
+#include "support/raised_error.h"
+#include "support/temp_folder.h"
 #include "tool_child.h"
 
 #include <cerrno>

@@ -1,12 +1,12 @@
 // Failures of the file system: each gives its code and message, leaves the catalogue
 // as it was, and leaves the outputs of a search untouched.
-#include "appending.h"
 #include "catalogue_actions.h"
 #include "child_process.h"
+#include "operations/appending.h"
 #include "private_mounts.h"
-#include "raised_error.h"
 #include "sample_catalogue.h"
-#include "temp_folder.h"
+#include "support/raised_error.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <cerrno>

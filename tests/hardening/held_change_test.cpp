@@ -5,11 +5,11 @@
 // appender and a search held at a chosen point while a change is made, then let go; and
 // the change killed at each of its steps. The catalogue is the old one or the new one,
 // and a running appender's records all end up in the one in place.
-#include "appending.h"
-#include "catalogue_bytes.h"
-#include "recording_output.h"
-#include "searches.h"
-#include "temp_folder.h"
+#include "operations/appending.h"
+#include "operations/searches.h"
+#include "support/catalogue_bytes.h"
+#include "support/recording_output.h"
+#include "support/temp_folder.h"
 #include "tool_child.h"
 
 #include <csignal>

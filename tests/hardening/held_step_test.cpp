@@ -1,11 +1,11 @@
 // Races between two programs using one catalogue, each played out exactly: one program
 // is held at a chosen system call while the other changes the catalogue, then goes on.
-#include "appending.h"
-#include "catalogue_bytes.h"
-#include "recording_output.h"
-#include "searches.h"
-#include "temp_folder.h"
-#include "text_field.h"
+#include "conversions/text_field.h"
+#include "operations/appending.h"
+#include "operations/searches.h"
+#include "support/catalogue_bytes.h"
+#include "support/recording_output.h"
+#include "support/temp_folder.h"
 #include "traced_child.h"
 
 #include <algorithm>

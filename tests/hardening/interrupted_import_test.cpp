@@ -5,10 +5,10 @@
 // kill, Ctrl-C, SIGTERM or a closed terminal's SIGHUP), it leaves the old catalogue or
 // the new one, and the next program that writes goes on from there. The steps that make
 // an add and an import durable come in the order that makes them so.
-#include "appending.h"
-#include "catalogue_bytes.h"
+#include "operations/appending.h"
 #include "sample_catalogue.h"
-#include "temp_folder.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 #include "tool_child.h"
 
 #include <csignal>

@@ -3,7 +3,7 @@
 // waiting for a writer.
 #include "catalogue_actions.h"
 #include "child_process.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

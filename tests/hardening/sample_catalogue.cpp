@@ -1,7 +1,7 @@
 #include "sample_catalogue.h"
 
-#include "appending.h"
-#include "catalogue_bytes.h"
+#include "operations/appending.h"
+#include "support/catalogue_bytes.h"
 
 namespace catalog::hardening {
 namespace {

@@ -4,10 +4,10 @@
 // Edits, deletions and replacements of the catalogue: the records they leave, the
 // backup of the catalogue as it was, and nothing written for a change that alters
 // nothing or that fails.
-#include "catalogue_bytes.h"
-#include "catalogue_changes.h"
-#include "convert_error.h"
-#include "temp_folder.h"
+#include "conversions/convert_error.h"
+#include "operations/catalogue_changes.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "appending.h"
-#include "catalogue_bytes.h"
-#include "temp_folder.h"
-#include "text_field.h"
+#include "conversions/text_field.h"
+#include "operations/appending.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

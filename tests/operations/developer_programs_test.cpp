@@ -1,9 +1,9 @@
-#include "appending.h"
-#include "catalogue_bytes.h"
-#include "raised_error.h"
-#include "recording_output.h"
-#include "searches.h"
-#include "temp_folder.h"
+#include "operations/appending.h"
+#include "operations/searches.h"
+#include "support/catalogue_bytes.h"
+#include "support/raised_error.h"
+#include "support/recording_output.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The block a pass reads into: passes one after another on a thread share one block, a
 // pass inside another never reads into the outer one's, and another thread has its own.
-#include "pass_block.h"
+#include "operations/pass_block.h"
 
 #include <gtest/gtest.h>
 #include <thread>

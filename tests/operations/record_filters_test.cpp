@@ -2,7 +2,7 @@
 // that holds the wanted text, as the field reads, and next to no other; the small
 // programs' must pass exactly the records of the year under 64 KB. A group's quick test
 // may let through groups where none passes, but never one where one does.
-#include "record_filters.h"
+#include "operations/record_filters.h"
 
 #include <algorithm>
 #include <array>

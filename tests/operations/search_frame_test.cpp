@@ -1,8 +1,8 @@
 // What every search does around its pass, whichever search it is.
-#include "raised_error.h"
-#include "recording_output.h"
-#include "searches.h"
-#include "temp_folder.h"
+#include "operations/searches.h"
+#include "support/raised_error.h"
+#include "support/recording_output.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "catalogue_bytes.h"
-#include "recording_output.h"
-#include "searches.h"
-#include "temp_folder.h"
+#include "operations/searches.h"
+#include "support/catalogue_bytes.h"
+#include "support/recording_output.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

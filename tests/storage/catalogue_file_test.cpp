@@ -1,8 +1,8 @@
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "in_out_error.h"
-#include "raised_error.h"
-#include "temp_folder.h"
+#include "storage/catalogue_file.h"
+#include "storage/in_out_error.h"
+#include "support/catalogue_bytes.h"
+#include "support/raised_error.h"
+#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <filesystem>

@@ -4,10 +4,10 @@
 // A batch puts a new catalogue in place of the old one: the file stays the user's (its
 // permissions, owner and link kept), nothing of an earlier killed batch stays, and a
 // program holding the old file open follows the change.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "process_start.h"
-#include "temp_folder.h"
+#include "storage/catalogue_file.h"
+#include "storage/process_start.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 
 #include <csignal>
 #include <fcntl.h>

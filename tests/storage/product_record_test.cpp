@@ -1,5 +1,5 @@
-#include "catalogue_bytes.h"
-#include "product_record.h"
+#include "storage/product_record.h"
+#include "support/catalogue_bytes.h"
 
 #include <bit>
 #include <cstring>

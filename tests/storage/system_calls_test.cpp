@@ -4,8 +4,8 @@
 // The system-call helpers the program, the tool, the tests and the benchmarks share: a
 // whole write to a stream whatever interrupts it, its failures told by errno, and a
 // close whose outcome can be asked for.
-#include "system_calls.h"
-#include "temp_folder.h"
+#include "storage/system_calls.h"
+#include "support/temp_folder.h"
 
 #include <cerrno>
 #include <csignal>

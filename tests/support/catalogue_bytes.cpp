@@ -1,7 +1,7 @@
-#include "catalogue_bytes.h"
+#include "support/catalogue_bytes.h"
 
-#include "appending.h"
-#include "temp_folder.h"
+#include "operations/appending.h"
+#include "support/temp_folder.h"
 
 #include <bit>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue_file.h"
-#include "product_record.h"
+#include "storage/catalogue_file.h"
+#include "storage/product_record.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "raised_error.h"
+#include "support/raised_error.h"
 
 namespace catalog::testing {
 

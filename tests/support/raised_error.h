@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert_error.h"
-#include "in_out_error.h"
+#include "conversions/convert_error.h"
+#include "storage/in_out_error.h"
 
 #include <string>
 

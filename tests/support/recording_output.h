@@ -1,7 +1,7 @@
 #pragma once
 
-#include "outputs.h"
-#include "raised_error.h"
+#include "operations/outputs.h"
+#include "support/raised_error.h"
 
 #include <cstdint>
 #include <string>

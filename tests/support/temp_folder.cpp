@@ -1,6 +1,6 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
-#include "system_calls.h"
+#include "storage/system_calls.h"
 
 #include <cstdlib>
 #include <fcntl.h>

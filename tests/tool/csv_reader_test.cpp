@@ -1,6 +1,6 @@
 // The CSV reader: fields as RFC 4180 has them, the line each row starts on, and where
 // malformed input is reported.
-#include "csv_reader.h"
+#include "tool/csv_reader.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // The progress line: on a terminal, for work that takes more than a second, wiped when
 // the work ends; never for quick work. The import reads its rows from a pipe that the
 // test holds open, so that the work takes as long as the test wants.
-#include "system_calls.h"
+#include "storage/system_calls.h"
 #include "tool_test_support.h"
 
 #include <fcntl.h>

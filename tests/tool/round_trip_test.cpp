@@ -1,6 +1,6 @@
 // Export and import: a catalogue exported and imported into an empty folder comes back
 // byte for byte, and the exported texts are exactly as documented.
-#include "appending.h"
+#include "operations/appending.h"
 #include "tool_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tool_process.h"
 
-#include "unprivileged_user.h"
+#include "support/unprivileged_user.h"
 
 #include <csignal>
 #include <fcntl.h>

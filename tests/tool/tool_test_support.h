@@ -2,9 +2,9 @@
 
 // What the tool's tests share: the tool started as a process, the catalogue and folder
 // helpers of all the tests, and text files written for the tool to read.
-#include "catalogue_bytes.h"
-#include "catalogue_file.h"
-#include "temp_folder.h"
+#include "storage/catalogue_file.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
 #include "tool_process.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The add window: appending what the user types, the errors it reports, ending
 // appending, and when the name box empties the six boxes.
-#include "release_date.h"
-#include "text_field.h"
+#include "conversions/release_date.h"
+#include "conversions/text_field.h"
 #include "window_test_support.h"
 
 #include <QApplication>

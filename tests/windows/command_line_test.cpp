@@ -3,7 +3,7 @@
 
 // What the program decides from its command line and environment before the toolkit
 // starts: help, version, or whether there is a display for the windows.
-#include "command_line.h"
+#include "windows/command_line.h"
 
 #include <QTest>
 #include <string>

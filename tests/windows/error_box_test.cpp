@@ -1,7 +1,7 @@
 // The one place errors leaving a handler end up: the error box.
-#include "error_box.h"
-#include "in_out_error.h"
+#include "storage/in_out_error.h"
 #include "window_test_support.h"
+#include "windows/error_box.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // typing limits, enabled states and tab order, and that nothing is cut off or
 // overlaps in the fonts the windows use: every box shows the widest text it holds in
 // practice whole, and a list line wider than its list can be scrolled into sight.
-#include "controls.h"
-#include "text_field.h"
+#include "conversions/text_field.h"
 #include "window_test_support.h"
+#include "windows/controls.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,8 +1,8 @@
 // A list box fed by a search: lines reach the box in one batch, and the box always
 // ends as adding them one by one would have left it; every line can be scrolled into
 // sight whole.
-#include "list_box.h"
 #include "window_test_support.h"
+#include "windows/list_box.h"
 
 #include <QScrollBar>
 #include <QTest>

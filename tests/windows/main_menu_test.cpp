@@ -1,7 +1,7 @@
 // The main menu and start-up: the five windows, the add button's steps, the buttons
 // that open the search windows, and the end of the program.
-#include "application_title.h"
 #include "window_test_support.h"
+#include "windows/application_title.h"
 
 #include <QApplication>
 #include <QTest>

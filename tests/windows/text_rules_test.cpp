@@ -1,6 +1,6 @@
 // The application title made from the executable's name, and the error box's text.
-#include "application_title.h"
-#include "error_box.h"
+#include "windows/application_title.h"
+#include "windows/error_box.h"
 
 #include <QTest>
 

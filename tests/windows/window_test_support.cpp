@@ -1,6 +1,6 @@
 #include "window_test_support.h"
 
-#include "application_title.h"
+#include "windows/application_title.h"
 
 #include <QAbstractItemModel>
 #include <QListView>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue_bytes.h"
-#include "message_boxes.h"
-#include "product_record.h"
-#include "program_windows.h"
-#include "temp_folder.h"
+#include "storage/product_record.h"
+#include "support/catalogue_bytes.h"
+#include "support/temp_folder.h"
+#include "windows/message_boxes.h"
+#include "windows/program_windows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
