@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // Makes the first sync the step names fail with EIO: at its entry the call is made one
 // the kernel skips, at its exit the result is set to -EIO.
-THoldRule FailSync(const std::string& folder, std::string step) {
+THoldRule FailSync(const std::string& folder, const std::string& step) {
     return [=, skipping = false, done = false](pid_t child, const TSystemCallStop& stop) mutable {
 #if defined(__x86_64__)
         if (done)

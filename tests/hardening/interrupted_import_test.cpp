@@ -76,7 +76,8 @@ class ImportFolder : public ::testing::Test {
 };
 
 // A hold at the count-th time the child takes the step; the child's id is kept.
-THoldRule HoldAtStep(const std::string& folder, std::string step, int count, pid_t& child_id) {
+THoldRule HoldAtStep(const std::string& folder, const std::string& step, int count,
+                     pid_t& child_id) {
     return [=, &child_id, seen = 0](pid_t child, const TSystemCallStop& stop) mutable {
         child_id = child;
         return StepOf(child, stop, folder) == step && ++seen == count;

@@ -48,7 +48,7 @@ std::string BecomeTool(const std::vector<std::string>& arguments) {
         ::dup2(err, 2) < 0)
         return "cannot set up the tool's streams";
     for (int signal_number = 1; signal_number < NSIG; ++signal_number)
-        ::signal(signal_number, SIG_DFL);
+        static_cast<void>(::signal(signal_number, SIG_DFL));
     sigset_t none{};
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
