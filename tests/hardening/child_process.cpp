@@ -1,5 +1,6 @@
 #include "child_process.h"
 
+#include "storage/system_calls.h"
 #include "support/unprivileged_user.h"
 
 #include <cerrno>
@@ -13,16 +14,6 @@ namespace {
 std::string DropPrivileges() {
     const char* failure = catalog::testing::BecomeNobody();
     return failure != nullptr ? failure : std::string();
-}
-
-void WriteAll(int handle, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(handle, text.data() + done, text.size() - done);
-        if (put <= 0 && errno != EINTR)
-            return;
-        done += put > 0 ? static_cast<std::size_t>(put) : 0;
-    }
 }
 
 std::string Prepare(const TChildOptions& options) {
@@ -56,7 +47,8 @@ std::string VerdictOf(const std::function<std::string()>& body) {
 }
 
 void ReportAndExit(int report, const std::string& verdict) {
-    WriteAll(report, verdict);
+    // A parent that stopped listening gets no verdict: nothing more can be done here.
+    static_cast<void>(WriteStream(report, verdict.data(), verdict.size()));
     // No exit handlers: they belong to the test program the child was forked from.
     ::_exit(0);
 }
@@ -65,9 +57,7 @@ std::string ReadReport(int report) {
     std::string verdict;
     char block[512];
     for (;;) {
-        const ssize_t got = ::read(report, block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = RetryOnInterrupt([&] { return ::read(report, block, sizeof block); });
         if (got <= 0)
             break;
         verdict.append(block, static_cast<std::size_t>(got));
@@ -102,8 +92,7 @@ TChildResult RunInChild(const std::function<std::string()>& body, const TChildOp
 
 int WaitForChild(pid_t child) {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    static_cast<void>(RetryOnInterrupt([&] { return ::waitpid(child, &status, 0); }));
     return status;
 }
 
