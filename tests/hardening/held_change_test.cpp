@@ -92,19 +92,7 @@ TEST_F(HeldChange, ASearchHeldDuringAReplacementListsTheOldCatalogueWhole) {
         csv += "New " + std::to_string(n) + ",2005-01-01,Dev,1\n";
     testing::WriteAllBytes("new.csv", std::vector<unsigned char>(csv.begin(), csv.end()));
     const std::string catalogue = path_ + "/baza.dat";
-    bool reading = false;
-    bool read_returned = false;
-    const THoldRule after_first_read = [&](pid_t child, const TSystemCallStop& stop) {
-        if (!stop.Entry) {
-            read_returned = read_returned || reading;
-            return false;
-        }
-        if (read_returned)
-            return true;
-        reading = stop.Number == SYS_pread64 &&
-                  ChildDescriptorTarget(child, stop.Arguments[0]) == catalogue;
-        return false;
-    };
+    const THoldRule after_first_read = HoldAfterFirstReadOf(catalogue);
     const THeldChildResult result = RunHeldChild(
         [] {
             TCatalogueFile file;

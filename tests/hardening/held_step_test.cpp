@@ -19,12 +19,6 @@ namespace {
 
 using testing::Product;
 
-bool IsReadCall(std::uint64_t number) {
-    static const std::uint64_t Reads[] = {SYS_read, SYS_pread64, SYS_readv, SYS_preadv,
-                                          SYS_preadv2};
-    return std::find(std::begin(Reads), std::end(Reads), number) != std::end(Reads);
-}
-
 // The flags an open that creates passes, or 0 for a call that does not open.
 std::uint64_t OpenFlags(const TSystemCallStop& stop, std::uint64_t& path_address) {
     switch (stop.Number) {
@@ -68,19 +62,7 @@ TEST(HeldSearch, RecordAppendedOverStrayBytesMidReadIsListedWholeAndNoOtherAppea
     const std::string catalogue = std::filesystem::canonical("baza.dat").string();
 
     // Held at the first system call after its first read of the catalogue has returned.
-    bool read_returned = false;
-    bool reading = false;
-    const THoldRule after_first_read = [&](pid_t child, const TSystemCallStop& stop) {
-        if (!stop.Entry) {
-            read_returned = read_returned || reading;
-            return false;
-        }
-        if (read_returned)
-            return true;
-        reading =
-            IsReadCall(stop.Number) && ChildDescriptorTarget(child, stop.Arguments[0]) == catalogue;
-        return false;
-    };
+    const THoldRule after_first_read = HoldAfterFirstReadOf(catalogue);
     const THeldChildResult result = RunHeldChild(
         [] {
             TCatalogueFile file;

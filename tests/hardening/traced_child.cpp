@@ -1,14 +1,40 @@
 #include "traced_child.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace catalog::hardening {
+namespace {
+
+bool IsReadCall(std::uint64_t number) {
+    static const std::uint64_t Reads[] = {SYS_read, SYS_pread64, SYS_readv, SYS_preadv,
+                                          SYS_preadv2};
+    return std::find(std::begin(Reads), std::end(Reads), number) != std::end(Reads);
+}
+
+} // namespace
+
+THoldRule HoldAfterFirstReadOf(const std::string& file) {
+    return [file, reading = false, read_returned = false](pid_t child,
+                                                          const TSystemCallStop& stop) mutable {
+        if (!stop.Entry) {
+            read_returned = read_returned || reading;
+            return false;
+        }
+        if (read_returned)
+            return true;
+        reading =
+            IsReadCall(stop.Number) && ChildDescriptorTarget(child, stop.Arguments[0]) == file;
+        return false;
+    };
+}
 namespace {
 
 [[noreturn]] void RunTracee(int report, const std::function<std::string()>& body) {

@@ -40,6 +40,10 @@ struct THeldChildResult {
 THeldChildResult RunHeldChild(const std::function<std::string()>& body, const THoldRule& hold_here,
                               const std::function<std::string()>& while_held);
 
+// Holds the child at its first system call after its first read of file (an absolute
+// name) has returned: a pass that has taken its first block and not yet gone on.
+THoldRule HoldAfterFirstReadOf(const std::string& file);
+
 // What a descriptor of the child names ("/tmp/x/baza.dat"); empty when it is not open.
 std::string ChildDescriptorTarget(pid_t child, std::uint64_t descriptor);
 
