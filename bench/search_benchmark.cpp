@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Times each search over generated catalogues of 10^4, 10^5 and 10^6 records, side
 // by side with the least a pass over the same file can cost: the file read in large
 // blocks with every byte folded, nothing done per record. With the file in the page

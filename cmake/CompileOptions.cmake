@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # Options every target of the project links privately.
 add_library(catalog_options INTERFACE)
 target_compile_options(catalog_options INTERFACE -Wall -Wextra -Wpedantic)

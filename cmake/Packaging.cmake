@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package, made by CPack from the project's install rules: whatever any
 # folder installs goes into it. Its version is the project's.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "conversions/release_date.h"
 
 #include "conversions/convert_error.h"

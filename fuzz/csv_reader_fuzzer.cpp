@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Any bytes given to the import's CSV reader either raise ECsvError or give rows that,
 // written back with every field quoted, read again as the same rows: the reader loses,
 // joins or splits no field, whatever quotes, commas and line ends the input holds.

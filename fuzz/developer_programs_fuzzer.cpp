@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The developer's programs list over any catalogue file: input is the developer, the
 // start day, month and year and the end day, month and year, one a line, then a NUL,
 // then the file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The lookup by name over any catalogue file: input is the name, a NUL, then the file.
 #include "search_harness.h"
 

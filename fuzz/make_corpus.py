@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 """Writes the seed corpus of every fuzz target into fuzz/corpus/<target>/.
 
 Run it again after changing a seed; the files it writes are kept in the repository.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Any text given to ParseInteger either yields the value the grammar gives it, which
 // FormatInteger writes back as a text that parses to the same value, or raises exactly
 // "'<text>' is not a valid integer value".

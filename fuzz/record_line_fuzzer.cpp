@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Any 48 bytes read as a record: decoding never fails, keeps exactly the bytes that
 // carry meaning, and the result line is made of the record's own fields only.
 #include "conversions/result_line.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Any three 32-bit numbers made into a release date, and any double split into one.
 // Input: year, month and day as little-endian int32, then the double's 8 bytes;
 // missing bytes read as zeros, so every input means something.

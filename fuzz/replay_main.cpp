@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Replays a fuzz target's seed corpus without libFuzzer, so that the ordinary and the
 // sanitizer builds run every seed on each test run: each file of the folders (or each
 // file) named on the command line goes to the target's entry point, in name order, in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The small-programs list over any catalogue file: input is the year text, a NUL, then
 // the file.
 #include "search_harness.h"

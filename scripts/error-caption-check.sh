@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # Starts a program on the X display it is given (run under xvfb-run) in a folder where
 # baza.dat is a folder, so that "Добавить" fails, and expects the error box to be
 # captioned TITLE. Closes the boxes, presses "Выход" and expects status 0.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the program, its tests, its benchmarks and the making
 # of its Debian package need, asking apt only when something is missing.
 set -euo pipefail

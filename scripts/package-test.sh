@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package and checks it with lintian, installs it into this machine
 # with apt-get, checks the installed menu entry and AppStream metadata with their
 # validators, the manual pages and the tool's bash completion, starts the installed

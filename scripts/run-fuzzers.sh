@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # Runs every fuzz target of a build for a bounded time, each from a fresh copy of its
 # seed corpus in fuzz/corpus/, and fails when any of them finds something.
 #

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layout of the C++ files, builds everything and
-# runs every test: the ordinary build, the code under clang-tidy, the core again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package installed,
-# started and removed, and each fuzz target for a bounded time. Each configuration is a
-# preset of CMakePresets.json.
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
+# Installs what is missing, checks every file's licence and the layout of the C++
+# files, builds everything and runs every test: the ordinary build, the code under
+# clang-tidy, the core again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# Debian package installed, started and removed, and each fuzz target for a bounded
+# time. Each configuration is a preset of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+
+echo "== Licences: every file states its licence and copyright"
+reuse lint
 
 echo "== Layout of the C++ files"
 scripts/check-format.sh

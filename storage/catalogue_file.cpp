@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "storage/catalogue_file.h"
 
 #include "storage/catalogue_replacement.h"

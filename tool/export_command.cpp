@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "tool/export_command.h"
 
 #include "tool/catalogue_reader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // catalog-tool: export, import, check and the three searches of the catalogue from a
 // shell.
 #include "storage/process_start.h"

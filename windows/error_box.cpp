@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "windows/error_box.h"
 
 #include "conversions/error_text.h"

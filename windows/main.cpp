@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "storage/process_start.h"
 #include "windows/application_start.h"
 #include "windows/application_title.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Times export (CSV and JSON lines) and import of a generated catalogue of 10^6 records,
 // each beside a plain sequential read of the same catalogue timed in the same iterations.
 // Not a test: run it by hand from a Release build.

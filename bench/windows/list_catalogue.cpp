@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "list_catalogue.h"
 
 #include "support/catalogue_bytes.h"

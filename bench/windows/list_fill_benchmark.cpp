@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The time from pressing "Поиск" in a list window to the list shown (the model
 // filled, the view laid out and painted), for a catalogue of 10^6 records of which
 // 10^5 are listed. The search alone, into a sink that keeps nothing, is timed beside

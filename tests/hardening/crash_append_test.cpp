@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // A program killed at any moment while it appends leaves only whole records that it
 // appended, in order, and the next append lands right after the last of them.
 #include "operations/appending.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Catalogues holding bytes the program never writes: every search reads them without
 // fault and shows only the record's own fields, with dates that cannot be read shown
 // as 0.0.0 and fractions of a day dropped toward zero.

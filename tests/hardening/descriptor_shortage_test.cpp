@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // A program short of file descriptors fails with "Too many open files" or does its work,
 // but never shows wrong text or reports a fault it does not have, and once descriptors
 // are free again everything works as before.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Failures of the file system: each gives its code and message, leaves the catalogue
 // as it was, and leaves the outputs of a search untouched.
 #include "catalogue_actions.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Races between two programs using one catalogue, each played out exactly: one program
 // is held at a chosen system call while the other changes the catalogue, then goes on.
 #include "conversions/text_field.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // A catalogue that is not a regular file, such as a device or a named pipe, has no
 // records: every search ends at once with an empty list instead of reading forever or
 // waiting for a writer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 #include "conversions/text_field.h"
 #include "operations/appending.h"
 #include "support/catalogue_bytes.h"

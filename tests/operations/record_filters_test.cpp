@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The quick tests a search puts to every record: the text field's must pass every field
 // that holds the wanted text, as the field reads, and next to no other; the small
 // programs' must pass exactly the records of the year under 64 KB. A group's quick test

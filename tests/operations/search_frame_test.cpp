@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // What every search does around its pass, whichever search it is.
 #include "operations/searches.h"
 #include "support/raised_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Catalogues the tool cannot use as asked: missing, a folder, in a missing folder, in a
 // folder that cannot be written, read-only. Each gets the program's message naming the
 // file, status 2 and nothing written. Refused access is tried as the user nobody, since

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Check: the damaged-record cases of the hardening tests, each found by number and
 // reason, the stray bytes, the exit status, and the catalogue left untouched.
 #include "tool_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The command line: help, version and usage errors with status 64, each named with the
 // usage line of the command it concerns.
 #include "tool_process.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The CSV reader: fields as RFC 4180 has them, the line each row starts on, and where
 // malformed input is reported.
 #include "tool/csv_reader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Import: rows go in through the add window's conversions, all or nothing; a malformed
 // file or row is reported by line and nothing is written.
 #include "tool_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The progress line: on a terminal, for work that takes more than a second, wiped when
 // the work ends; never for quick work. The import reads its rows from a pipe that the
 // test holds open, so that the work takes as long as the test wants.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // Export and import: a catalogue exported and imported into an empty folder comes back
 // byte for byte, and the exported texts are exactly as documented.
 #include "operations/appending.h"

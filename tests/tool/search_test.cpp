@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The three searches from the shell print what the windows show, and their errors
 // what the error box shows.
 #include "tool_test_support.h"

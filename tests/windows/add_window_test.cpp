@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The add window: appending what the user types, the errors it reports, ending
 // appending, and when the name box empties the six boxes.
 #include "conversions/release_date.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The developer's programs window: one developer's programs within a period.
 #include "window_test_support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The one place errors leaving a handler end up: the error box.
 #include "storage/in_out_error.h"
 #include "window_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The five windows' layouts: captions, sizes, controls with their positions, texts,
 // typing limits, enabled states and tab order, and that nothing is cut off or
 // overlaps in the fonts the windows use: every box shows the widest text it holds in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // A list box fed by a search: lines reach the box in one batch, and the box always
 // ends as adding them one by one would have left it; every line can be scrolled into
 // sight whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The main menu and start-up: the five windows, the add button's steps, the buttons
 // that open the search windows, and the end of the program.
 #include "window_test_support.h"

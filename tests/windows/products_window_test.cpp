@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The products window: looking a product up by its exact name.
 #include "window_test_support.h"
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Catalog developers
+# SPDX-License-Identifier: MIT
+
 # Starts the built program in an empty folder on the X display it is given (run under
 # xvfb-run), waits for its main window "Меню", presses "Выход" and expects the program
 # to end with status 0, having created nothing.

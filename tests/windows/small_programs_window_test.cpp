@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The small-programs window: the programs of a year that need less than 64 KB.
 #include "window_test_support.h"
 

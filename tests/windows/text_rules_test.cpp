@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
 // The application title made from the executable's name, and the error box's text.
 #include "windows/application_title.h"
 #include "windows/error_box.h"
