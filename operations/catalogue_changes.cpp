@@ -44,7 +44,8 @@ bool HoldsExactly(const TCatalogueReplacement& replacement,
         replacement.ReadOld(static_cast<std::int64_t>(first) * RecordSize, old_block);
         for (std::size_t i = 0; i < part.size(); ++i) {
             const TRecordBytes bytes = EncodeRecord(part[i]);
-            if (!std::equal(bytes.begin(), bytes.end(), old_block.begin() + i * RecordSize))
+            if (!std::equal(bytes.begin(), bytes.end(),
+                            old_block.begin() + static_cast<std::ptrdiff_t>(i * RecordSize)))
                 return false;
         }
     }

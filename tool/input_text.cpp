@@ -70,10 +70,29 @@ bool IsAscii(std::string_view bytes) {
                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
+// Whether tail is the start of a UTF-8 character cut short: a lead byte and fewer
+// continuation bytes than it announces.
+bool IsCutCharacter(std::string_view tail) {
+    if (tail.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(tail.front());
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    return tail.size() < length && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
+               return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+           });
+}
+
 TInputEncoding Utf8OrWindows1251(std::string_view bytes) {
-    // A character cut by the end of the bytes is not held against them.
-    for (std::size_t cut = 0; cut < 4 && cut <= bytes.size(); ++cut) {
-        if (IsWellFormedUtf8(bytes.substr(0, bytes.size() - cut)))
+    if (IsWellFormedUtf8(bytes))
+        return TInputEncoding::Utf8;
+    // A character cut by the end of the bytes is not held against them; bytes that can
+    // start no character are.
+    for (std::size_t cut = 1; cut < 4 && cut <= bytes.size(); ++cut) {
+        if (IsCutCharacter(bytes.substr(bytes.size() - cut)) &&
+            IsWellFormedUtf8(bytes.substr(0, bytes.size() - cut)))
             return TInputEncoding::Utf8;
     }
     return TInputEncoding::Windows1251;

@@ -30,8 +30,10 @@ namespace fs = std::filesystem;
 THoldRule FailSync(const std::string& folder, const std::string& step) {
     return [=, skipping = false, done = false](pid_t child, const TSystemCallStop& stop) mutable {
 #if defined(__x86_64__)
+        // Once the sync has failed the child is let go untraced, as a leak check at its
+        // exit cannot run under a tracer.
         if (done)
-            return false;
+            return true;
         user_regs_struct registers{};
         if (stop.Entry && StepOf(child, stop, folder) == step &&
             ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
