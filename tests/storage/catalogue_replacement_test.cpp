@@ -115,7 +115,7 @@ TEST(PrepareProcess, ReopensClosedStandardDescriptorsAndIgnoresTheFileSizeSignal
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::signal(SIGXFSZ, SIG_DFL);
+            static_cast<void>(::signal(SIGXFSZ, SIG_DFL));
             ::close(closed);
             PrepareProcess();
             struct stat null_info {};

@@ -50,7 +50,7 @@ TStarted StartTool(const std::vector<std::string>& arguments,
         ::close(out);
         ::close(err);
         for (const int signal_number : {SIGXFSZ, SIGPIPE})
-            ::signal(signal_number, SIG_DFL);
+            static_cast<void>(::signal(signal_number, SIG_DFL));
         arrange();
         ::execv(argv[0], argv.data());
         ::_exit(127);
