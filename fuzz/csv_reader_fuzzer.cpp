@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Any bytes given to the import's CSV reader either raise ECsvError or give rows that,
-// written back with every field quoted, read again as the same rows: the reader loses,
-// joins or splits no field, whatever quotes, commas and line ends the input holds.
+// written back as marked UTF-8 with every field quoted, read again as the same rows: the reader
+// loses, joins or splits no field, whatever quotes, commas and line ends the input holds.
 #include "fuzz_check.h"
 #include "storage/system_calls.h"
 #include "tool/csv_reader.h"
@@ -86,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a row's kept fields do not match its field count");
         previous_line = row.Line;
     }
-    const TReadResult second = ReadRows(WrittenBack(first.Rows));
+    // Marked as UTF-8, so that the rows' bytes are read back as they are, whatever the
+    // first file's encoding was (a file marked UTF-8 passes even bytes UTF-8 has not).
+    const TReadResult second = ReadRows("\xEF\xBB\xBF" + WrittenBack(first.Rows));
     Require(!second.Refused, "rows written back with quotes were refused");
     Require(second.Rows.size() == first.Rows.size(), "rows written back read as other rows");
     for (std::size_t i = 0; i < first.Rows.size(); ++i) {
