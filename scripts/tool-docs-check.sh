@@ -52,8 +52,8 @@ echo "-- the bash completion completes them"
 # shellcheck disable=SC1091
 source /usr/share/bash-completion/bash_completion
 __load_completion "$tool" || fail "bash-completion finds no completion for $tool"
-spec=$(complete -p "$tool") || fail "no completion is set for $tool"
-function=${spec##*-F }
+registration=$(complete -p "$tool") || fail "no completion is set for $tool"
+function=${registration##*-F }
 function=${function%% *}
 
 # Prints, one a line, what the completion offers for the words of a command line, the
