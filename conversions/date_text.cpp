@@ -3,7 +3,9 @@
 #include "conversions/date_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace catalog {
 namespace {
@@ -13,12 +15,25 @@ char* PutNumber(char* out, unsigned number) {
     return std::to_chars(out, out + 5, number).ptr;
 }
 
-// The number as exactly `digits` digits, leading zeros added; numbers of a date part
-// never have more.
-char* PutPadded(char* out, unsigned number, int digits) {
-    for (int at = digits - 1; at >= 0; --at, number /= 10)
-        out[at] = static_cast<char>('0' + number % 10);
-    return out + digits;
+// "00" to "99", so a date part of two digits is one copy (export writes a date per line).
+constexpr std::array<char, 200> TwoDigitTexts = [] {
+    std::array<char, 200> texts{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        texts[2 * number] = static_cast<char>('0' + number / 10);
+        texts[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return texts;
+}();
+
+// A number below 100 as two digits, a leading zero added.
+char* PutTwoDigits(char* out, unsigned number) {
+    std::memcpy(out, &TwoDigitTexts[2 * static_cast<std::size_t>(number)], 2);
+    return out + 2;
+}
+
+// A number below 10000 as four digits, leading zeros added.
+char* PutFourDigits(char* out, unsigned number) {
+    return PutTwoDigits(PutTwoDigits(out, number / 100), number % 100);
 }
 
 bool IsDigits(std::string_view text) {
@@ -34,16 +49,16 @@ char* WriteDottedDate(char* out, TDateParts date, TYearDigits year) {
     out = PutNumber(out, date.Month);
     *out++ = '.';
     if (year == TYearDigits::Four && date.Year < 10000)
-        return PutPadded(out, date.Year, 4);
+        return PutFourDigits(out, date.Year);
     return PutNumber(out, date.Year);
 }
 
 char* WriteIsoDate(char* out, TDateParts date) {
-    out = date.Year < 10000 ? PutPadded(out, date.Year, 4) : PutNumber(out, date.Year);
+    out = date.Year < 10000 ? PutFourDigits(out, date.Year) : PutNumber(out, date.Year);
     *out++ = '-';
-    out = PutPadded(out, date.Month, 2);
+    out = PutTwoDigits(out, date.Month % 100);
     *out++ = '-';
-    return PutPadded(out, date.Day, 2);
+    return PutTwoDigits(out, date.Day % 100);
 }
 
 std::string DottedDateText(TDateParts date, TYearDigits year) {

@@ -25,24 +25,9 @@ int DaysInMonth(std::int64_t year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : Lengths[month - 1];
 }
 
-// The days of a year before each month's first, and in all, in a common year and in a
-// leap year.
-constexpr std::array<std::array<std::uint32_t, 13>, 2> DaysBeforeMonth{{
-    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366},
-}};
-
 std::int64_t DaysBeforeYear(std::int64_t year) {
     const std::int64_t y = year - 1;
     return y * 365 + y / 4 - y / 100 + y / 400;
-}
-
-// Takes whole parts of part_days out of days, a count within a cycle of four such
-// parts and a leap day: the leap day at the cycle's end belongs to its fourth part.
-std::uint32_t TakeQuarters(std::uint32_t& days, std::uint32_t part_days) {
-    const std::uint32_t parts = std::min<std::uint32_t>(days / part_days, 3);
-    days -= parts * part_days;
-    return parts;
 }
 
 } // namespace
@@ -73,38 +58,6 @@ double ParseReleaseDate(std::string_view day, std::string_view month, std::strin
     const std::int32_t month_number = ParseInteger(month);
     const std::int32_t year_number = ParseInteger(year);
     return MakeReleaseDate(year_number, month_number, day_number);
-}
-
-TDateParts SplitReleaseDate(double day_number) noexcept {
-    if (!std::isfinite(day_number))
-        return {};
-    const double whole = std::trunc(day_number);
-    if (whole < static_cast<double>(FirstDayNumber) || whole > static_cast<double>(LastDayNumber))
-        return {};
-    // Days since 1 January 1, split into 400-, 100-, 4- and 1-year cycles; never negative
-    // and below 2^32, so unsigned 32-bit numbers, which divide fastest (the result lines
-    // of a search split a date each).
-    auto days = static_cast<std::uint32_t>(static_cast<std::int64_t>(whole) - FirstDayNumber);
-    const std::uint32_t cycles400 = days / 146097;
-    days %= 146097;
-    const std::uint32_t cycles100 = TakeQuarters(days, 36524);
-    const std::uint32_t cycles4 = days / 1461;
-    days %= 1461;
-    const std::uint32_t years = TakeQuarters(days, 365);
-    const std::uint32_t year = cycles400 * 400 + cycles100 * 100 + cycles4 * 4 + years + 1;
-    // No month is 32 days long, so the month is the one days / 32 points into or the next.
-    const std::array<std::uint32_t, 13>& before = DaysBeforeMonth[IsLeapYear(year) ? 1 : 0];
-    std::uint32_t month = days / 32 + 1;
-    if (days >= before[month])
-        ++month;
-    return {static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-            static_cast<std::uint16_t>(days - before[month - 1] + 1)};
-}
-
-bool IsWholeDayInRange(double day_number) noexcept {
-    return std::isfinite(day_number) && std::trunc(day_number) == day_number &&
-           day_number >= static_cast<double>(FirstDayNumber) &&
-           day_number <= static_cast<double>(LastDayNumber);
 }
 
 std::optional<TDayNumberBounds> DayNumbersOfYear(std::int32_t year) noexcept {

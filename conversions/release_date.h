@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -38,11 +40,34 @@ double ParseReleaseDate(std::string_view day, std::string_view month, std::strin
 // Year, month and day of a day number. A fraction is the time of day and is dropped
 // (toward zero, as the day-number convention has it). A number that is not finite, or
 // lies before 1 January 1 or after 31 December 9999, gives 0.0.0.
-TDateParts SplitReleaseDate(double day_number) noexcept;
+// The parts of a day number already known to be a whole day of years 1 to 9999.
+// Inline: export and the searches' result lines split a date per record, and a call
+// returns the parts through memory.
+inline TDateParts SplitWholeDay(std::int32_t day_number) noexcept {
+    constexpr std::int32_t UnixEpochDayNumber = 25569; // 1 January 1970
+    const std::chrono::year_month_day date{
+        std::chrono::sys_days{std::chrono::days{day_number - UnixEpochDayNumber}}};
+    return {static_cast<std::uint16_t>(static_cast<int>(date.year())),
+            static_cast<std::uint16_t>(static_cast<unsigned>(date.month())),
+            static_cast<std::uint16_t>(static_cast<unsigned>(date.day()))};
+}
+
+inline TDateParts SplitReleaseDate(double day_number) noexcept {
+    // NaN fails both comparisons, so it too gives 0.0.0.
+    const double whole = std::trunc(day_number);
+    if (!(whole >= static_cast<double>(FirstDayNumber) &&
+          whole <= static_cast<double>(LastDayNumber)))
+        return {};
+    return SplitWholeDay(static_cast<std::int32_t>(whole));
+}
 
 // Whether a stored release date is one the program writes: a whole number of days from
 // 1 January 1 to 31 December 9999. Any other is a damaged record's.
-[[nodiscard]] bool IsWholeDayInRange(double day_number) noexcept;
+[[nodiscard]] inline bool IsWholeDayInRange(double day_number) noexcept {
+    // NaN and the infinities fail the range.
+    return day_number >= static_cast<double>(FirstDayNumber) &&
+           day_number <= static_cast<double>(LastDayNumber) && std::trunc(day_number) == day_number;
+}
 
 // The day numbers SplitReleaseDate puts in one year, as the open interval between two
 // bounds: a day number d lies in the year exactly when Above < d < Below. NaN lies in

@@ -8,9 +8,12 @@
 #include "conversions/text_field.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace catalog::tool {
 namespace {
@@ -18,48 +21,87 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-// What one pass over a field's bytes finds: whether CSV must quote it and which bytes
-// cannot be written as they are.
-struct TFieldScan {
-    bool NeedsQuotes = false;
-    bool HoldsNul = false;
-    bool HoldsUndefined = false;
+// What one pass over a field's bytes finds: whether CSV must quote it, whether JSON must
+// escape a character of it, and which bytes cannot be written as they are. Kept as bits of one
+// number, which a function returns in a register: three separate flags went through memory and
+// stalled every line.
+class TFieldScan {
+  public:
+    static constexpr unsigned Quotes = 1;
+    static constexpr unsigned Nul = 2;
+    static constexpr unsigned Undefined = 4;
+    static constexpr unsigned Escapes = 8;
+
+    explicit TFieldScan(unsigned found) : found_(found) {}
+
+    [[nodiscard]] bool NeedsQuotes() const { return (found_ & Quotes) != 0; }
+    [[nodiscard]] bool HoldsNul() const { return (found_ & Nul) != 0; }
+    [[nodiscard]] bool HoldsUndefined() const { return (found_ & Undefined) != 0; }
+    [[nodiscard]] bool NeedsEscapes() const { return (found_ & Escapes) != 0; }
+
+  private:
+    unsigned found_;
 };
 
-// Per byte: 1 calls for quotes whatever the delimiter, 2 is NUL, 4 is the byte
-// Windows-1251 leaves undefined.
-constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
-    std::array<std::uint8_t, 256> classes{};
-    classes[static_cast<unsigned char>('"')] = 1;
-    classes[static_cast<unsigned char>('\r')] = 1;
-    classes[static_cast<unsigned char>('\n')] = 1;
-    classes[0] = 2;
-    classes[static_cast<unsigned char>(UndefinedWindows1251Byte)] = 4;
-    return classes;
-}();
-
-TFieldScan Scan(std::string_view bytes, char delimiter) {
-    unsigned found = 0;
-    bool delimited = false;
-    for (const char c : bytes) {
-        found |= ByteClasses[static_cast<unsigned char>(c)];
-        delimited |= c == delimiter;
-    }
-    // Quoted when a reader would otherwise split it or a spreadsheet trim it.
+// Quoted when a reader would otherwise split it or a spreadsheet trim it.
+bool HasBlankEnd(std::string_view bytes) {
     const auto is_blank = [](char c) { return c == ' ' || c == '\t'; };
-    const bool blank_end = !bytes.empty() && (is_blank(bytes.front()) || is_blank(bytes.back()));
-    return {.NeedsQuotes = delimited || blank_end || (found & 1) != 0,
-            .HoldsNul = (found & 2) != 0,
-            .HoldsUndefined = (found & 4) != 0};
+    return !bytes.empty() && (is_blank(bytes.front()) || is_blank(bytes.back()));
 }
 
-// A field's Windows-1251 bytes in the layout's encoding; NUL and 0x98 replaced.
+#if defined(__SSE2__)
+
+// The text field at offset, read as its count byte and 15 character bytes in one load:
+// a field is 16 bytes of the record, so every export line tests its two texts at once.
+TFieldScan ScanField(TRecordView record, std::size_t offset, char delimiter) {
+    const std::string_view bytes = record_fields::TextAt(record, offset);
+    const __m128i field = _mm_loadu_si128(reinterpret_cast<const __m128i*>(record.data() + offset));
+    const auto equal = [&field](char c) { return _mm_cmpeq_epi8(field, _mm_set1_epi8(c)); };
+    const __m128i quoted = _mm_or_si128(_mm_or_si128(equal('"'), equal(delimiter)),
+                                        _mm_or_si128(equal('\r'), equal('\n')));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(field, _mm_set1_epi8(0x1F)), field);
+    const __m128i escaped = _mm_or_si128(_mm_or_si128(equal('"'), equal('\\')), control);
+    // Bit i stands for character i - 1: the count byte and the bytes after the text drop out.
+    const auto text_bits = static_cast<unsigned>(((1U << bytes.size()) - 1) << 1);
+    const auto found = [text_bits](__m128i matches, unsigned bit) {
+        return (static_cast<unsigned>(_mm_movemask_epi8(matches)) & text_bits) != 0 ? bit : 0;
+    };
+    return TFieldScan(found(quoted, TFieldScan::Quotes) |
+                      (HasBlankEnd(bytes) ? TFieldScan::Quotes : 0) |
+                      found(equal('\0'), TFieldScan::Nul) |
+                      found(equal(UndefinedWindows1251Byte), TFieldScan::Undefined) |
+                      found(escaped, TFieldScan::Escapes));
+}
+
+#else
+
+TFieldScan ScanField(TRecordView record, std::size_t offset, char delimiter) {
+    const std::string_view bytes = record_fields::TextAt(record, offset);
+    unsigned found = HasBlankEnd(bytes) ? TFieldScan::Quotes : 0;
+    for (const char c : bytes) {
+        if (c == '"' || c == '\r' || c == '\n' || c == delimiter)
+            found |= TFieldScan::Quotes;
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20)
+            found |= TFieldScan::Escapes;
+        if (c == '\0')
+            found |= TFieldScan::Nul;
+        if (c == UndefinedWindows1251Byte)
+            found |= TFieldScan::Undefined;
+    }
+    return TFieldScan(found);
+}
+
+#endif
+
+// A field's Windows-1251 bytes in the layout's encoding; NUL and 0x98 replaced. The bytes
+// lie in a record's text field and out has room for a whole field, so a clean field is
+// copied as all its 15 bytes, a copy of fixed size, and out moves on by its text.
 char* WriteFieldText(char* out, std::string_view bytes, const TFieldScan& scan,
                      TTextEncoding encoding) {
-    const bool clean = !scan.HoldsNul && !scan.HoldsUndefined;
+    const bool clean = !scan.HoldsNul() && !scan.HoldsUndefined();
     if (encoding == TTextEncoding::Windows1251) {
         if (clean) {
-            std::memcpy(out, bytes.data(), bytes.size());
+            std::memcpy(out, bytes.data(), TShortText::Capacity);
             return out + bytes.size();
         }
         for (const char c : bytes)
@@ -81,7 +123,7 @@ char* WriteFieldText(char* out, std::string_view bytes, const TFieldScan& scan,
 char* WriteCsvField(char* out, std::string_view bytes, const TFieldScan& scan,
                     const TExportLayout& layout) {
     // The characters that call for quotes are ASCII, the same byte in either encoding.
-    if (!scan.NeedsQuotes)
+    if (!scan.NeedsQuotes())
         return WriteFieldText(out, bytes, scan, layout.Encoding);
     char text[TShortText::Capacity * MaxUtf8PerByte + 1];
     const char* end = WriteFieldText(text, bytes, scan, layout.Encoding);
@@ -98,9 +140,14 @@ char* WriteCsvField(char* out, std::string_view bytes, const TFieldScan& scan,
 // A JSON string of valid UTF-8: quotes, backslashes and control characters escaped.
 char* WriteJsonString(char* out, std::string_view bytes, const TFieldScan& scan) {
     static constexpr char Hex[] = "0123456789abcdef";
+    *out++ = '"';
+    if (!scan.NeedsEscapes()) {
+        out = WriteFieldText(out, bytes, scan, TTextEncoding::Utf8);
+        *out++ = '"';
+        return out;
+    }
     char text[TShortText::Capacity * MaxUtf8PerByte + 1];
     const char* end = WriteFieldText(text, bytes, scan, TTextEncoding::Utf8);
-    *out++ = '"';
     for (const char* at = text; at != end; ++at) {
         const char c = *at;
         const auto byte = static_cast<unsigned char>(c);
@@ -125,9 +172,9 @@ char* WriteJsonString(char* out, std::string_view bytes, const TFieldScan& scan)
     return out;
 }
 
-// The date in the layout's form; nothing for one that cannot be read.
+// A readable date (IsWholeDayInRange) in the layout's form.
 char* WriteDate(char* out, double day_number, TDateForm form) {
-    const TDateParts date = SplitReleaseDate(day_number);
+    const TDateParts date = SplitWholeDay(static_cast<std::int32_t>(day_number));
     return form == TDateForm::Iso ? WriteIsoDate(out, date)
                                   : WriteDottedDate(out, date, TYearDigits::Four);
 }
@@ -138,9 +185,9 @@ char* Put(char* out, std::string_view text) {
 }
 
 void Tally(const TFieldScan& name, const TFieldScan& developer, TExportTally& tally) {
-    if (name.HoldsUndefined || developer.HoldsUndefined)
+    if (name.HoldsUndefined() || developer.HoldsUndefined())
         ++tally.UndefinedBytes;
-    if (name.HoldsNul || developer.HoldsNul)
+    if (name.HoldsNul() || developer.HoldsNul())
         ++tally.NulBytes;
 }
 
@@ -175,8 +222,9 @@ char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout
     const bool readable_date = IsWholeDayInRange(date);
     if (!readable_date)
         ++tally.UnreadableDates;
-    const TFieldScan name_scan = Scan(name, layout.Delimiter);
-    const TFieldScan developer_scan = Scan(developer, layout.Delimiter);
+    const TFieldScan name_scan = ScanField(record, record_layout::NameOffset, layout.Delimiter);
+    const TFieldScan developer_scan =
+        ScanField(record, record_layout::DeveloperOffset, layout.Delimiter);
     Tally(name_scan, developer_scan, tally);
     if (layout.Format == TExportFormat::Csv) {
         out = WriteCsvField(out, name, name_scan, layout);

@@ -142,6 +142,36 @@ TEST_F(ExportTexts, JsonLinesGiveAnUnreadableDateAsNull) {
               "\"memory_kb\":7}\n");
 }
 
+// Only a text's own characters decide quotes, escapes and warnings: not its count byte
+// (10 and 13 are the bytes of LF and CR, 34 of a quote) nor what lies after the text.
+TEST(Export, LooksOnlyAtTheCharactersOfEachText) {
+    TRecordBytes ten = EncodeRecord(MakeProductRecord("Ten chars!", "1", "1", "2000", "Dev", "1"));
+    for (std::size_t at = 11; at < 16; ++at)
+        ten[record_layout::NameOffset + at] = std::byte{'"'};
+    ten[record_layout::DeveloperOffset + 4] = std::byte{','};
+    ten[record_layout::DeveloperOffset + 5] = std::byte{'\\'};
+    ten[record_layout::DeveloperOffset + 6] = std::byte{0x98};
+    TRecordBytes long_count =
+        EncodeRecord(MakeProductRecord("Thirteen char", "2", "2", "2002", "x", "2"));
+    long_count[record_layout::DeveloperOffset] = std::byte{34}; // read as 15 characters
+    for (std::size_t at = 2; at < 16; ++at)
+        long_count[record_layout::DeveloperOffset + at] = std::byte{'y'};
+    TTempFolder folder;
+    WriteAllBytes(folder.Path() / CatalogueFileName,
+                  CatalogueBytes(std::vector<TRecordBytes>{ten, long_count}));
+
+    const auto csv = RunTool({"export", "--no-header"}, {.Folder = folder.Path()});
+    EXPECT_EQ(csv.Out, "Ten chars!,2000-01-01,Dev,1\r\n"
+                       "Thirteen char,2002-02-02,xyyyyyyyyyyyyyy,2\r\n");
+    EXPECT_EQ(csv.Err, "");
+    const auto json = RunTool({"export", "--format", "json"}, {.Folder = folder.Path()});
+    EXPECT_EQ(json.Out, "{\"name\":\"Ten chars!\",\"release_date\":\"2000-01-01\","
+                        "\"developer\":\"Dev\",\"memory_kb\":1}\n"
+                        "{\"name\":\"Thirteen char\",\"release_date\":\"2002-02-02\","
+                        "\"developer\":\"xyyyyyyyyyyyyyy\",\"memory_kb\":2}\n");
+    EXPECT_EQ(json.Err, "");
+}
+
 TEST(Export, EmptyCatalogueGivesTheHeaderOnly) {
     TTempFolder folder;
     WriteAllBytes(folder.Path() / CatalogueFileName, std::vector<unsigned char>{});
