@@ -10,10 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,9 +123,8 @@ void TCatalogueFile::OpenOrCreate() {
         throw EInOutError(code);
     // Created here, or by another program since the first try: either way, its name is
     // made durable before anything is written into it.
-    std::unique_ptr<char, decltype(&std::free)> target(::realpath(file_name_.c_str(), nullptr),
-                                                       &std::free);
-    const int code = target == nullptr ? CodeFromErrno(errno) : SyncFolder(FolderOf(target.get()));
+    const std::string target = RealPathOf(file_name_);
+    const int code = target.empty() ? CodeFromErrno(errno) : SyncFolder(FolderOf(target));
     if (code != 0) {
         ReleaseHandle();
         throw EInOutError(code);

@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,11 +25,10 @@ constexpr std::size_t RecordsPerWrite = 4096;
 
 // The file a name ends at, links followed, as an absolute name.
 std::string TargetOf(const std::string& file_name) {
-    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(file_name.c_str(), nullptr),
-                                                             &std::free);
-    if (target == nullptr)
+    std::string target = RealPathOf(file_name);
+    if (target.empty())
         ThrowErrno();
-    return target.get();
+    return target;
 }
 
 // Copies with pread and pwrite, where the file system cannot copy by itself.
@@ -59,9 +56,8 @@ constexpr const char* UnfinishedEnding = ".unfinished";
 } // namespace
 
 std::string UnfinishedFileOf(const std::string& file_name) {
-    const std::unique_ptr<char, decltype(&std::free)> target(::realpath(file_name.c_str(), nullptr),
-                                                             &std::free);
-    return target == nullptr ? std::string() : std::string(target.get()) + UnfinishedEnding;
+    const std::string target = RealPathOf(file_name);
+    return target.empty() ? target : target + UnfinishedEnding;
 }
 
 TCatalogueReplacement::TCatalogueReplacement(const std::string& file_name, int old_handle,

@@ -4,7 +4,9 @@
 
 #include "storage/in_out_error.h"
 
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace catalog {
@@ -105,9 +107,10 @@ std::string FolderOf(const std::string& file_name) {
     return slash == 0 ? "/" : file_name.substr(0, slash);
 }
 
-std::string LastPartOf(const std::string& file_name) {
-    const auto slash = file_name.rfind('/');
-    return slash == std::string::npos ? file_name : file_name.substr(slash + 1);
+std::string RealPathOf(const std::string& file_name) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        ::realpath(file_name.c_str(), nullptr), &std::free);
+    return resolved == nullptr ? std::string() : std::string(resolved.get());
 }
 
 int SyncFolder(const std::string& folder) noexcept {

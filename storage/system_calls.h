@@ -67,9 +67,12 @@ class TFileHandle {
     int handle_ = -1;
 };
 
-// The folder a file name lies in ("." for a bare name), and its last part.
+// The folder a file name lies in ("." for a bare name).
 std::string FolderOf(const std::string& file_name);
-std::string LastPartOf(const std::string& file_name);
+
+// The absolute name a file name ends at, links followed (realpath); empty, with errno
+// set, where it cannot be found.
+std::string RealPathOf(const std::string& file_name);
 
 // Syncs a folder, so that a file created, renamed or removed in it stays so after a power
 // cut. 0 or the code of the failure. A file system that cannot sync folders counts as done.

@@ -28,11 +28,29 @@ TReplacingFile::TReplacingFile(std::string target) : target_(std::move(target)) 
     const std::filesystem::path path(target_);
     if (path.filename().empty())
         throw EFileError(target_, 0, "names a folder; give a file name");
-    // A hidden name of the target's with a unique end, made by mkostemp.
+    struct stat existing {};
+    const bool exists = ::stat(target_.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        throw EFileError(target_, 0, "names a folder; give a file name");
+    if (exists && !S_ISREG(existing.st_mode)) {
+        // A device or a pipe (/dev/stdout, a FIFO) is written as it is: a file put in its
+        // place would remove it.
+        handle_.Reset(::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        if (!handle_.IsOpen())
+            Fail(errno);
+        written_in_place_ = true;
+        return;
+    }
+    // An existing file is replaced where a link to it leads, and keeps its permissions.
+    place_ = exists ? RealPathOf(target_) : target_;
+    if (place_.empty())
+        Fail(errno);
+    // A hidden name of the file's with a unique end, made by mkostemp.
+    const std::filesystem::path place(place_);
     std::string name = ".";
-    name += path.filename().string();
+    name += place.filename().string();
     name += ".XXXXXX";
-    beside_ = (path.parent_path() / name).string();
+    beside_ = (place.parent_path() / name).string();
     handle_.Reset(::mkostemp(beside_.data(), O_CLOEXEC));
     if (!handle_.IsOpen()) {
         const int error_number = errno;
@@ -42,30 +60,39 @@ TReplacingFile::TReplacingFile(std::string target) : target_(std::move(target)) 
             throw EFileError(target_, 0, "there is no folder " + folder.string() + "/");
         Fail(error_number);
     }
-    static_cast<void>(::fchmod(handle_.Get(), NewFileMode()));
+    if (exists)
+        static_cast<void>(::fchown(handle_.Get(), existing.st_uid, existing.st_gid));
+    static_cast<void>(::fchmod(handle_.Get(), exists ? existing.st_mode & 07777 : NewFileMode()));
 }
 
 TReplacingFile::~TReplacingFile() {
     if (handle_.IsOpen()) {
         handle_.Reset();
-        ::unlink(beside_.c_str());
+        if (!written_in_place_)
+            ::unlink(beside_.c_str());
     }
 }
 
 void TReplacingFile::PutInPlace() {
-    if (RetryOnInterrupt([&] { return ::fsync(handle_.Get()); }) != 0)
-        Fail(errno);
+    if (written_in_place_) {
+        if (const int error_number = handle_.Close(); error_number != 0)
+            Fail(error_number);
+        return;
+    }
+    if (const int error_number = SyncAll(handle_.Get()); error_number != 0)
+        Fail(error_number);
     if (const int error_number = handle_.Close(); error_number != 0) {
         ::unlink(beside_.c_str());
         Fail(error_number);
     }
-    if (::rename(beside_.c_str(), target_.c_str()) != 0) {
+    if (::rename(beside_.c_str(), place_.c_str()) != 0) {
         const int error_number = errno;
         ::unlink(beside_.c_str());
         Fail(error_number);
     }
     // The new name is on the disk once its folder is.
-    static_cast<void>(SyncFolder(FolderOf(target_)));
+    if (const int error_number = SyncFolder(FolderOf(place_)); error_number != 0)
+        Fail(error_number);
 }
 
 void TReplacingFile::Fail(int error_number) const {

@@ -10,8 +10,9 @@ namespace catalog::tool {
 
 // A file written beside its target under a name of its own and put in the target's
 // place only when complete, so that a failed write leaves neither an empty nor a half
-// file, and a file already there stays as it was until then. Raises EFileError naming
-// the target.
+// file, and a file already there stays as it was until then. A link is followed to the
+// file it names, which keeps its permissions and owner; a device or a pipe is written
+// directly. Raises EFileError naming the target.
 class TReplacingFile {
   public:
     explicit TReplacingFile(std::string target);
@@ -21,7 +22,6 @@ class TReplacingFile {
     TReplacingFile& operator=(const TReplacingFile&) = delete;
 
     int Handle() const noexcept { return handle_.Get(); }
-    const std::string& Target() const noexcept { return target_; }
 
     // Writes what was written to the disk and puts it in the target's place.
     void PutInPlace();
@@ -30,7 +30,9 @@ class TReplacingFile {
     [[noreturn]] void Fail(int error_number) const;
 
     std::string target_;
+    std::string place_; // the file replaced: the target, links followed
     std::string beside_;
+    bool written_in_place_ = false;
     TFileHandle handle_;
 };
 

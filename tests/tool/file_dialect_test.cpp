@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace catalog::tool {
 namespace {
@@ -205,6 +207,37 @@ TEST_F(ExportOptions, OutputFileAppearsOnlyWhole) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_.Path()))
         ++files;
     EXPECT_EQ(files, 2u); // the catalogue and the file: nothing left beside them
+}
+
+// -o replaces the file a link leads to, keeping its permissions, and writes a pipe or a
+// device as it is: none of them is replaced by a file of its own.
+TEST_F(ExportOptions, OutputFollowsALinkAndWritesAPipeAsItIs) {
+    const std::string csv = RunTool({"export"}, {.Folder = folder_.Path()}).Out;
+    const std::vector<unsigned char> expected(csv.begin(), csv.end());
+    const fs::path real = folder_.Path() / "real.csv";
+    WriteText(real, "old\n");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real.csv", folder_.Path() / "link.csv");
+    const auto through_link = RunTool({"export", "-o", "link.csv"}, {.Folder = folder_.Path()});
+    EXPECT_EQ(through_link.Status, 0) << through_link.Err;
+    EXPECT_TRUE(fs::is_symlink(folder_.Path() / "link.csv"));
+    EXPECT_EQ(ReadAllBytes(real), expected);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const fs::path pipe = folder_.Path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::vector<unsigned char> piped;
+    std::thread reader([&] { piped = ReadAllBytes(pipe); });
+    const auto into_pipe = RunTool({"export", "-o", "pipe"}, {.Folder = folder_.Path()});
+    reader.join();
+    EXPECT_EQ(into_pipe.Status, 0) << into_pipe.Err;
+    EXPECT_EQ(piped, expected);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_.Path()))
+        ++files;
+    EXPECT_EQ(files, 4u); // the catalogue, the file, the link and the pipe
 }
 
 // A count byte that runs past its text makes NUL bytes; they are never written raw,
