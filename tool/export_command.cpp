@@ -8,7 +8,9 @@
 #include "tool/exit_status.h"
 #include "tool/progress_line.h"
 #include "tool/replacing_file.h"
+#include "tool/tool_errors.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace catalog::tool {
@@ -52,6 +54,11 @@ int RunExport(const std::string& catalogue, const TExportOptions& options, TOutp
     if (options.OutputFile.empty()) {
         tally = WriteRecords(reader, options.Layout, out);
     } else {
+        // Put in place, the export would end the catalogue it was made from.
+        std::error_code unknown;
+        if (std::filesystem::equivalent(options.OutputFile, catalogue, unknown))
+            throw EFileError(options.OutputFile, 0,
+                             "is the catalogue itself; give another file to export into");
         TReplacingFile file(options.OutputFile);
         TOutput file_out(file.Handle(), options.OutputFile);
         tally = WriteRecords(reader, options.Layout, file_out);

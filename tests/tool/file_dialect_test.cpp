@@ -198,6 +198,12 @@ TEST_F(ExportOptions, OutputFileAppearsOnlyWhole) {
     const auto no_folder = RunTool({"export", "-o", "nowhere/x.csv"}, {.Folder = folder_.Path()});
     EXPECT_EQ(no_folder.Status, 2);
     EXPECT_EQ(no_folder.Err, "catalog-tool: nowhere/x.csv: there is no folder nowhere/\n");
+    const std::vector<unsigned char> catalogue = ReadAllBytes(folder_.Path() / CatalogueFileName);
+    const auto over_catalogue = RunTool({"export", "-o", "./baza.dat"}, {.Folder = folder_.Path()});
+    EXPECT_EQ(over_catalogue.Status, 2);
+    EXPECT_EQ(over_catalogue.Err, "catalog-tool: ./baza.dat: is the catalogue itself; give "
+                                  "another file to export into\n");
+    EXPECT_EQ(ReadAllBytes(folder_.Path() / CatalogueFileName), catalogue);
     const auto written = RunTool({"export", "--output=old.csv"}, {.Folder = folder_.Path()});
     EXPECT_EQ(written.Status, 0) << written.Err;
     const std::string to_standard_output = RunTool({"export"}, {.Folder = folder_.Path()}).Out;
