@@ -15,8 +15,11 @@ void PrepareProcess() noexcept {
         if (::fcntl(standard, F_GETFD) >= 0 || errno != EBADF)
             continue;
         // The lowest free descriptor is the one just found closed. Without O_CLOEXEC, so
-        // that programs started from here find it open too.
-        int handle = RetryOnInterrupt([] { return ::open("/dev/null", O_RDWR); });
+        // that programs started from here find it open too. Opened the other way round
+        // (input for writing, output for reading), so that using it fails as using the
+        // closed stream would: an export to a closed output is an error, not lost.
+        const int access = standard == 0 ? O_WRONLY : O_RDONLY;
+        int handle = RetryOnInterrupt([access] { return ::open("/dev/null", access); });
         // Without /dev/null (a bare container), the root folder holds the place: a
         // message written to it is lost, but it never lands in a file.
         if (handle < 0)

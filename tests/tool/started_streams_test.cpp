@@ -112,6 +112,17 @@ TEST_F(StartedTool, WithAStandardStreamClosedWritesNothingIntoTheCatalogue) {
     }
 }
 
+// What a command has to show cannot go to a closed output: it fails as on any output
+// that cannot be written, rather than succeed with nothing shown.
+TEST_F(StartedTool, ShowingIntoAClosedOutputFails) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"export"}, {"find", "Old 1"}, {"list"}}) {
+        const TStarted started = StartTool(arguments, [] { ::close(1); });
+        EXPECT_EQ(Describe(started.WaitStatus), "status 2") << arguments.front();
+        EXPECT_EQ(started.Err, "catalog-tool: standard output: Bad file descriptor\n");
+    }
+}
+
 // Under a file-size limit the import is refused as on a full disk, not killed part way.
 TEST_F(StartedTool, ImportPastTheFileSizeLimitGivesDiskFullAndWritesNothing) {
     std::string rows = Header;
@@ -139,7 +150,7 @@ TEST_F(StartedTool, ImportWhoseReportCannotBeWrittenStillSucceeds) {
         bool Warned;
     };
     const std::vector<TOutputCase> cases{
-        {"closed", [] { ::close(1); }, false},
+        {"closed", [] { ::close(1); }, true},
         {"full device", [] { ::dup2(::open("/dev/full", O_WRONLY), 1); }, true},
         {"pipe nobody reads",
          [] {
