@@ -299,7 +299,7 @@ bool TCatalogueFile::ChangeWhole(const TWholeChange& write, bool keep_backup) {
     position_ = replacement.Length();
     known_length_ = 0;
     if (folder_sync != 0)
-        throw EInOutError(folder_sync);
+        throw EChangeNotDurable(folder_sync);
     return true;
 }
 

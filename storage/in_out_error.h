@@ -21,6 +21,14 @@ class EInOutError : public std::runtime_error {
     int code_;
 };
 
+// A change of the catalogue put in place whose folder could not be synced: readers see
+// it, but a power cut could still take it back. Not "nothing written": a caller told that
+// would make the change a second time.
+class EChangeNotDurable : public EInOutError {
+  public:
+    using EInOutError::EInOutError;
+};
+
 // The text shown for a code: "File not found" for 2, "I/O error 103" for 103, ...
 std::string InOutErrorMessage(int code);
 

@@ -63,6 +63,9 @@ int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
         }
         diagnostics.Error(error.what());
         return status;
+    } catch (const EChangeNotDurable& error) {
+        diagnostics.Error(context.Catalogue + ": " + error.what() +
+                          "; the change is made, but a power cut could still take it back");
     } catch (const EInOutError& error) {
         diagnostics.Error(CatalogueMessage(context.Catalogue, error));
     } catch (const ERecordNotFound& error) {

@@ -15,7 +15,6 @@
 #include "tool/tool_errors.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -116,8 +115,6 @@ std::vector<TProductRecord> ReadRecords(const TImportOptions& options, const TCs
 
 int RunImport(const std::string& catalogue, const TImportOptions& options, TOutput& out,
               TDiagnostics& diagnostics) {
-    // A reader of the report line that went away must not end the import part way.
-    static_cast<void>(::signal(SIGPIPE, SIG_IGN));
     TCatalogueFile file;
     file.Bind(catalogue);
     const int opening = file.TryOpenExisting();

@@ -110,5 +110,27 @@ TEST_F(FailedSync, AnImportWhoseNewFileCannotBeSyncedWritesNothing) {
     EXPECT_FALSE(fs::exists("baza.dat.unfinished"));
 }
 
+// Once the new catalogue is in place, a failed sync of its folder is no "nothing was
+// written": a script told that would import the rows a second time.
+TEST_F(FailedSync, AnImportWhoseFolderCannotBeSyncedSaysTheChangeIsMade) {
+    const std::string csv = "name,release_date,developer,memory_kb\nNew,2005-06-15,Soft,48\n";
+    testing::WriteAllBytes("new.csv", std::vector<unsigned char>(csv.begin(), csv.end()));
+    const THeldChildResult result = RunHeldChild(
+        [] {
+            return BecomeTool({"import", "new.csv"});
+        },
+        FailSync(path_, "sync folder"), [] { return std::string(); });
+    if (result.Child.Skipped)
+        GTEST_SKIP() << result.Child.Message;
+    EXPECT_TRUE(WIFEXITED(result.Status) && WEXITSTATUS(result.Status) == 2)
+        << "status " << result.Status;
+    const auto err = testing::ReadAllBytes("err.txt");
+    EXPECT_EQ(std::string(err.begin(), err.end()),
+              "catalog-tool: baza.dat: I/O error 1005; the change is made, but a power cut "
+              "could still take it back\n");
+    EXPECT_EQ(testing::ReadAllBytes("baza.dat").size(), before_.size() + 48);
+    EXPECT_FALSE(fs::exists("baza.dat.unfinished"));
+}
+
 } // namespace
 } // namespace catalog::hardening

@@ -141,9 +141,9 @@ TEST_F(StartedTool, ImportPastTheFileSizeLimitGivesDiskFullAndWritesNothing) {
     EXPECT_FALSE(fs::exists("baza.dat.unfinished"));
 }
 
-// Once the records are in, the import succeeds even when its report line cannot be
-// written, so that a script never imports them twice; the warning says why.
-TEST_F(StartedTool, ImportWhoseReportCannotBeWrittenStillSucceeds) {
+// Once the records are in, an import or a change succeeds even when its report line
+// cannot be written, so that a script never makes it twice; the warning says why.
+TEST_F(StartedTool, ChangeWhoseReportCannotBeWrittenStillSucceeds) {
     struct TOutputCase {
         const char* Name;
         std::function<void()> Arrange;
@@ -162,14 +162,25 @@ TEST_F(StartedTool, ImportWhoseReportCannotBeWrittenStillSucceeds) {
          },
          true},
     };
-    for (const TOutputCase& output : cases) {
-        SCOPED_TRACE(output.Name);
-        WriteAllBytes(CatalogueFileName, before_);
-        const TStarted started = StartTool({"import", "good.csv"}, output.Arrange);
-        EXPECT_EQ(Describe(started.WaitStatus), "status 0");
-        EXPECT_EQ(ReadCatalogue(), WithNew());
-        EXPECT_EQ(started.Err.find("catalog-tool: warning: standard output: ") == 0, output.Warned)
-            << started.Err;
+    const struct {
+        std::vector<std::string> Arguments;
+        std::vector<TProductRecord> After;
+    } changes[] = {
+        {{"import", "good.csv"}, WithNew()},
+        {{"delete", "1"}, {OldProducts()[1]}},
+        {{"edit", "2", "--name", "New"}, {OldProducts()[0], Product("New", 2, 2, 2005, "Soft", 2)}},
+    };
+    for (const auto& change : changes) {
+        for (const TOutputCase& output : cases) {
+            SCOPED_TRACE(change.Arguments.front() + ", " + output.Name);
+            WriteAllBytes(CatalogueFileName, before_);
+            const TStarted started = StartTool(change.Arguments, output.Arrange);
+            EXPECT_EQ(Describe(started.WaitStatus), "status 0");
+            EXPECT_EQ(ReadCatalogue(), change.After);
+            EXPECT_EQ(started.Err.find("catalog-tool: warning: standard output: ") == 0,
+                      output.Warned)
+                << started.Err;
+        }
     }
 }
 
