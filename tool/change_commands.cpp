@@ -67,16 +67,15 @@ int RunEdit(const std::string& catalogue, const std::string& number, const TEdit
 int RunDelete(const std::string& catalogue, const std::vector<std::string>& ranges, TOutput& out,
               TDiagnostics& diagnostics) {
     std::vector<TRecordRange> parsed;
-    std::int64_t named = 0;
     for (const std::string& text : ranges) {
         const std::optional<TRecordRange> range = ParseRecordRange(text);
         if (!range)
             throw EUsageError("delete",
                               "'" + text + "' is neither a record number nor a range such as 4-9");
         parsed.push_back(*range);
-        named += range->Last - range->First + 1;
     }
-    const std::string what = named == 1 ? "record" : "records";
+    const bool one = parsed.size() == 1 && parsed.front().First == parsed.front().Last;
+    const std::string what = one ? "record" : "records";
     return RunChange(
         catalogue, out, diagnostics,
         [&](TCatalogueFile& file) { return DeleteRecords(file, parsed); },

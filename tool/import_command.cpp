@@ -128,8 +128,12 @@ int RunImport(const std::string& catalogue, const TImportOptions& options, TOutp
         const bool replacing = options.Mode == TImportMode::Replace;
         if (records.empty() && !replacing)
             return false;
-        if (opening == io_code::FileNotFound)
+        if (opening == io_code::FileNotFound) {
+            // Replacing a catalogue there is not by no rows changes nothing: none is made.
+            if (records.empty())
+                return true;
             file.OpenOrCreate();
+        }
         if (replacing)
             replaced = ReplaceRecords(file, records);
         else

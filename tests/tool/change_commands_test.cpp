@@ -144,6 +144,11 @@ TEST_F(ChangeCommands, MistakesAreNamedAndWriteNothing) {
         {{"delete", "2", "3-9"},
          2,
          "catalog-tool: baza.dat: there is no record 9: the catalogue holds 4 records\n" + Nothing},
+        {{"delete", "1-9223372036854775807", "1-9223372036854775807"},
+         2,
+         "catalog-tool: baza.dat: there is no record 9223372036854775807: the catalogue holds 4 "
+         "records\n" +
+             Nothing},
     };
     for (const auto& test_case : cases) {
         SCOPED_TRACE(test_case.Arguments[0] + " " + test_case.Arguments[1]);
@@ -189,6 +194,16 @@ TEST_F(ChangeCommands, ReplaceTakesTheExportedFileBackAllOrNothing) {
                            "catalog-tool: bad.csv: 1 row rejected\n"
                            "catalog-tool: nothing was written to baza.dat\n");
     EXPECT_EQ(ReadAllBytes(catalogue_), after);
+}
+
+// Replacing a catalogue that is not there by a file of no rows makes no catalogue.
+TEST(ReplaceWithoutCatalogue, ByNoRowsMakesNoFile) {
+    TTempFolder folder;
+    WriteText(folder.Path() / "header.csv", "name,release_date,developer,memory_kb\n");
+    const auto result = RunTool({"replace", "header.csv"}, {.Folder = folder.Path()});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "baza.dat already holds these 0 records; nothing was written.\n");
+    EXPECT_FALSE(fs::exists(folder.Path() / CatalogueFileName));
 }
 
 } // namespace
