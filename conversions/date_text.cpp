@@ -41,6 +41,15 @@ bool IsDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// "'text'" followed by what is wrong with it.
+std::string Named(std::string_view text, std::string_view problem) {
+    std::string message = "'";
+    message += text;
+    message += "'";
+    message += problem;
+    return message;
+}
+
 } // namespace
 
 char* WriteDottedDate(char* out, TDateParts date, TYearDigits year) {
@@ -78,15 +87,6 @@ std::optional<TDateTexts> SplitDottedDate(std::string_view text) {
         return std::nullopt;
     return TDateTexts{text.substr(0, first), text.substr(first + 1, second - first - 1),
                       text.substr(second + 1)};
-}
-
-// "'text'" followed by what is wrong with it.
-std::string Named(std::string_view text, std::string_view problem) {
-    std::string message = "'";
-    message += text;
-    message += "'";
-    message += problem;
-    return message;
 }
 
 std::variant<TDateTexts, std::string> ReadDateText(std::string_view text) {

@@ -37,12 +37,9 @@ double MakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day);
 // when several parts are wrong the error names the first of them in that order.
 double ParseReleaseDate(std::string_view day, std::string_view month, std::string_view year);
 
-// Year, month and day of a day number. A fraction is the time of day and is dropped
-// (toward zero, as the day-number convention has it). A number that is not finite, or
-// lies before 1 January 1 or after 31 December 9999, gives 0.0.0.
 // The parts of a day number already known to be a whole day of years 1 to 9999.
-// Inline: export and the searches' result lines split a date per record, and a call
-// returns the parts through memory.
+// Inline, as is SplitReleaseDate: export and the searches' result lines split a date
+// per record, and a call returns the parts through memory.
 inline TDateParts SplitWholeDay(std::int32_t day_number) noexcept {
     constexpr std::int32_t UnixEpochDayNumber = 25569; // 1 January 1970
     const std::chrono::year_month_day date{
@@ -52,6 +49,9 @@ inline TDateParts SplitWholeDay(std::int32_t day_number) noexcept {
             static_cast<std::uint16_t>(static_cast<unsigned>(date.day()))};
 }
 
+// Year, month and day of a day number. A fraction is the time of day and is dropped
+// (toward zero, as the day-number convention has it). A number that is not finite, or
+// lies before 1 January 1 or after 31 December 9999, gives 0.0.0.
 inline TDateParts SplitReleaseDate(double day_number) noexcept {
     // NaN fails both comparisons, so it too gives 0.0.0.
     const double whole = std::trunc(day_number);

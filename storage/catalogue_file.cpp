@@ -326,6 +326,7 @@ void TCatalogueFile::ReleaseHandle() noexcept {
     }
     read_only_ = false;
     position_ = 0;
+    read_position_.store(0, std::memory_order_relaxed);
     known_length_ = 0;
 }
 

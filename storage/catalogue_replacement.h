@@ -37,8 +37,6 @@ class TCatalogueReplacement {
     TCatalogueReplacement(const TCatalogueReplacement&) = delete;
     TCatalogueReplacement& operator=(const TCatalogueReplacement&) = delete;
 
-    // The new file's name, for messages and tests.
-    const std::string& NewFileName() const noexcept { return new_name_; }
     // Bytes in the new file so far.
     std::int64_t Length() const noexcept { return length_; }
 

@@ -73,9 +73,6 @@ class TCsvReader {
     std::int64_t ReadPosition() const noexcept {
         return bytes_read_.load(std::memory_order_relaxed);
     }
-    // What the file turned out to be, known once the first row is handed over.
-    TInputEncoding Encoding() const noexcept { return decoder_.Encoding(); }
-    char Delimiter() const noexcept { return delimiter_; }
 
   private:
     static void OnField(void* data, std::size_t size, void* self) noexcept;

@@ -100,20 +100,6 @@ TInputEncoding Utf8OrWindows1251(std::string_view bytes) {
 
 } // namespace
 
-std::string_view EncodingName(TInputEncoding encoding) {
-    switch (encoding) {
-    case TInputEncoding::Utf8:
-        return "UTF-8";
-    case TInputEncoding::Windows1251:
-        return "Windows-1251";
-    case TInputEncoding::Utf16Le:
-        return "UTF-16LE";
-    case TInputEncoding::Utf16Be:
-        return "UTF-16BE";
-    }
-    return "";
-}
-
 TDetectedEncoding DetectEncoding(std::string_view first_bytes,
                                  std::optional<TInputEncoding> forced) {
     TDetectedEncoding marked;

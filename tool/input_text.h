@@ -12,9 +12,6 @@ namespace catalog::tool {
 // The encodings an imported file may have. UTF-16 is known by its byte-order mark.
 enum class TInputEncoding { Utf8, Windows1251, Utf16Le, Utf16Be };
 
-// "UTF-8", "Windows-1251", "UTF-16LE", "UTF-16BE".
-std::string_view EncodingName(TInputEncoding encoding);
-
 // The encoding of a file from its first bytes, and the length of its byte-order mark:
 // the mark's encoding where there is one; otherwise UTF-8 when the bytes are UTF-8 (a
 // character cut at their end allowed), and Windows-1251 when not. Bytes that are all
@@ -41,7 +38,6 @@ class TUtf8Decoder {
     std::string_view Decode(std::string_view bytes, std::string& text);
     // Whether a character was left cut at the end of the file.
     bool LeftCut() const noexcept { return !carry_.empty() || high_surrogate_ != 0; }
-    TInputEncoding Encoding() const noexcept { return encoding_; }
 
   private:
     void DecodeUtf16(std::string_view bytes, std::string& text);

@@ -35,7 +35,13 @@ constexpr std::uint64_t Seed = 1251;
 using catalog::bench::TOpenFile;
 
 // Where the tool's output and messages go while it is timed.
-constexpr const char* Null = "/dev/null";
+constexpr const char* NullDevice = "/dev/null";
+
+// Where the tool's messages go while it is timed: nowhere.
+struct TQuiet {
+    TOpenFile NullFile{NullDevice, O_WRONLY};
+    TDiagnostics Diagnostics{NullFile.Handle()};
+};
 
 void Require(int status, const char* what) {
     if (status != 0)
@@ -48,9 +54,8 @@ struct TPrepared {
         catalog::bench::GenerateCatalogue(Catalogue, RecordCount, Seed);
         const TOpenFile csv(Csv, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         TOutput out(csv.Handle());
-        const TOpenFile null(Null, O_WRONLY);
-        TDiagnostics quiet(null.Handle());
-        Require(RunExport(Catalogue.string(), {}, out, quiet), "export");
+        TQuiet quiet;
+        Require(RunExport(Catalogue.string(), {}, out, quiet.Diagnostics), "export");
     }
 
     catalog::testing::TTempFolder Folder{"catalog-tool-bench"};
@@ -84,14 +89,13 @@ void SequentialRead(benchmark::State& state) {
 }
 
 void Export(benchmark::State& state, const TExportLayout& layout) {
-    const TOpenFile null(Null, O_WRONLY);
-    TDiagnostics quiet(null.Handle());
+    TQuiet quiet;
     TimeAgainstRead(
         state, [] {},
         [&] {
-            TOutput out(null.Handle());
+            TOutput out(quiet.NullFile.Handle());
             Require(RunExport(Prepared().Catalogue.string(), {.Layout = layout, .OutputFile = {}},
-                              out, quiet),
+                              out, quiet.Diagnostics),
                     "export");
         });
 }
@@ -114,8 +118,7 @@ void ExportJsonLines(benchmark::State& state) {
 // Into an empty folder each time: the catalogue is made by the import. Each catalogue it
 // made is checked and removed before the next run.
 void ImportCsv(benchmark::State& state) {
-    const TOpenFile null(Null, O_WRONLY);
-    TDiagnostics quiet(null.Handle());
+    TQuiet quiet;
     const TPrepared& prepared = Prepared();
     bool wrong_size = false;
     const auto check_and_remove = [&] {
@@ -125,9 +128,9 @@ void ImportCsv(benchmark::State& state) {
         }
     };
     TimeAgainstRead(state, check_and_remove, [&] {
-        TOutput out(null.Handle());
+        TOutput out(quiet.NullFile.Handle());
         Require(RunImport(prepared.Imported.string(), {.CsvFile = prepared.Csv.string(), .Csv = {}},
-                          out, quiet),
+                          out, quiet.Diagnostics),
                 "import");
     });
     check_and_remove();
@@ -150,8 +153,7 @@ void CopyFile(benchmark::State& state) {
 
 // One record deleted from a copy of the catalogue: all the others written beside it.
 void DeleteOne(benchmark::State& state) {
-    const TOpenFile null(Null, O_WRONLY);
-    TDiagnostics quiet(null.Handle());
+    TQuiet quiet;
     const TPrepared& prepared = Prepared();
     TimeAgainstRead(
         state,
@@ -160,25 +162,25 @@ void DeleteOne(benchmark::State& state) {
                           fs::copy_options::overwrite_existing);
         },
         [&] {
-            TOutput out(null.Handle());
-            Require(RunDelete(prepared.Changed.string(), {"500000"}, out, quiet), "delete");
+            TOutput out(quiet.NullFile.Handle());
+            Require(RunDelete(prepared.Changed.string(), {"500000"}, out, quiet.Diagnostics),
+                    "delete");
         });
     fs::remove(prepared.Changed);
 }
 
 // An empty catalogue replaced by the 10^6 rows of the CSV.
 void ReplaceCsv(benchmark::State& state) {
-    const TOpenFile null(Null, O_WRONLY);
-    TDiagnostics quiet(null.Handle());
+    TQuiet quiet;
     const TPrepared& prepared = Prepared();
     TimeAgainstRead(
         state, [&] { const TOpenFile empty(prepared.Changed, O_WRONLY | O_CREAT | O_TRUNC, 0644); },
         [&] {
-            TOutput out(null.Handle());
+            TOutput out(quiet.NullFile.Handle());
             Require(RunImport(
                         prepared.Changed.string(),
                         {.CsvFile = prepared.Csv.string(), .Csv = {}, .Mode = TImportMode::Replace},
-                        out, quiet),
+                        out, quiet.Diagnostics),
                     "replace");
         });
     fs::remove(prepared.Changed);
