@@ -11,7 +11,7 @@ namespace catalog {
 
 void BeginAppending(TCatalogueFile& file) {
     file.Bind(CatalogueFileName);
-    // One opening that creates only a missing file: a catalogue that another program
+    // Opened as it is, or created only where missing: a catalogue that another program
     // creates at the same moment keeps whatever that program appended.
     file.OpenOrCreate();
     file.SeekPastLastRecord();
