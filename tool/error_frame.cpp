@@ -94,20 +94,12 @@ int RunInErrorFrame(const TFrameContext& context, TOutput& out, TDiagnostics& di
                     const std::function<int()>& command) {
     try {
         return command();
+    } catch (const EOutputError&) {
+        // Standard output itself failed: nothing more goes there.
+        return Report(context, diagnostics);
     } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        try {
-            std::rethrow_exception(failure);
-        } catch (const EOutputError&) {
-            // Standard output itself failed: nothing more goes there.
-        } catch (...) {
-            FlushWhatWasRead(out);
-        }
-        try {
-            std::rethrow_exception(failure);
-        } catch (...) {
-            return Report(context, diagnostics);
-        }
+        FlushWhatWasRead(out);
+        return Report(context, diagnostics);
     }
 }
 
