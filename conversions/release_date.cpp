@@ -6,43 +6,25 @@
 #include "conversions/convert_error.h"
 #include "conversions/integer_text.h"
 
-#include <algorithm>
-#include <array>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 namespace catalog {
-namespace {
-
-constexpr std::int64_t DaysBeforeYearOne = 693594; // day number of 1 January 1 is 1 - this
-
-bool IsLeapYear(std::int64_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(std::int64_t year, int month) {
-    static constexpr std::array<int, 12> Lengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : Lengths[month - 1];
-}
-
-std::int64_t DaysBeforeYear(std::int64_t year) {
-    const std::int64_t y = year - 1;
-    return y * 365 + y / 4 - y / 100 + y / 400;
-}
-
-} // namespace
-
 bool TryMakeReleaseDate(std::int32_t year, std::int32_t month, std::int32_t day,
                         double& day_number) noexcept {
     const int y = static_cast<std::uint16_t>(year);
-    const int m = static_cast<std::uint16_t>(month);
-    const int d = static_cast<std::uint16_t>(day);
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m))
+    const unsigned m = static_cast<std::uint16_t>(month);
+    const unsigned d = static_cast<std::uint16_t>(day);
+    // Month and day in range before the calendar sees them: it keeps only their low byte.
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31)
         return false;
-    std::int64_t day_of_year = d;
-    for (int earlier = 1; earlier < m; ++earlier)
-        day_of_year += DaysInMonth(y, earlier);
-    day_number = static_cast<double>(DaysBeforeYear(y) + day_of_year - DaysBeforeYearOne);
+    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m},
+                                           std::chrono::day{d}};
+    if (!date.ok())
+        return false;
+    day_number = static_cast<double>(std::chrono::sys_days{date}.time_since_epoch().count() +
+                                     UnixEpochDayNumber);
     return true;
 }
 

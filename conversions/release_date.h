@@ -23,6 +23,9 @@ struct TDateParts {
 inline constexpr std::int64_t FirstDayNumber = 1 - 693594; // 1 January 1
 inline constexpr std::int64_t LastDayNumber = 2958465;     // 31 December 9999
 
+// The day number of 1 January 1970, where the standard library's calendar counts from.
+inline constexpr std::int32_t UnixEpochDayNumber = 25569;
+
 // The day number (whole days from 30 December 1899) of a date in the proleptic
 // Gregorian calendar. Each part is first reduced to its low 16 bits. Raises
 // EConvertError "Invalid argument to date encode" for a date that does not exist.
@@ -41,7 +44,6 @@ double ParseReleaseDate(std::string_view day, std::string_view month, std::strin
 // Inline, as is SplitReleaseDate: export and the searches' result lines split a date
 // per record, and a call returns the parts through memory.
 inline TDateParts SplitWholeDay(std::int32_t day_number) noexcept {
-    constexpr std::int32_t UnixEpochDayNumber = 25569; // 1 January 1970
     const std::chrono::year_month_day date{
         std::chrono::sys_days{std::chrono::days{day_number - UnixEpochDayNumber}}};
     return {static_cast<std::uint16_t>(static_cast<int>(date.year())),

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         TDateCase{1900, 2, 29, false}, TDateCase{2005, 4, 31, false}, TDateCase{2005, 12, 31, true},
         TDateCase{0, 1, 1, false}, TDateCase{10000, 1, 1, false}, TDateCase{9999, 12, 31, true},
         TDateCase{1, 1, 1, true}, TDateCase{2005, 13, 1, false}, TDateCase{2005, 0, 1, false},
-        TDateCase{2005, 1, 0, false}, TDateCase{2005, 1, 32, false}, TDateCase{-1, 1, 1, false}));
+        TDateCase{2005, 1, 0, false}, TDateCase{2005, 1, 32, false}, TDateCase{-1, 1, 1, false},
+        // Parts whose low byte alone would make a date.
+        TDateCase{2005, 257, 1, false}, TDateCase{2005, 1, 257, false}));
 
 // Each part is reduced to its low 16 bits before the date is checked.
 INSTANTIATE_TEST_SUITE_P(
