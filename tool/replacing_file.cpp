@@ -60,8 +60,12 @@ TReplacingFile::TReplacingFile(std::string target) : target_(std::move(target)) 
             throw EFileError(target_, 0, "there is no folder " + folder.string() + "/");
         Fail(error_number);
     }
-    if (exists)
-        static_cast<void>(::fchown(handle_.Get(), existing.st_uid, existing.st_gid));
+    if (exists) {
+        // Where this user may (root); elsewhere the file becomes this user's, as any
+        // program's save would leave it.
+        [[maybe_unused]] const int owner_kept =
+            ::fchown(handle_.Get(), existing.st_uid, existing.st_gid);
+    }
     static_cast<void>(::fchmod(handle_.Get(), exists ? existing.st_mode & 07777 : NewFileMode()));
 }
 

@@ -27,7 +27,7 @@ namespace {
 // Writes the records a search hands over in the chosen format.
 class TRecordPrinter {
   public:
-    TRecordPrinter(TResultFormat format, TOutput& out) : format_(format), out_(out) {
+    TRecordPrinter(TResultFormat format, TOutput& out) : out_(out) {
         layout_.Format =
             format == TResultFormat::Json ? TExportFormat::JsonLines : TExportFormat::Csv;
     }
@@ -40,7 +40,6 @@ class TRecordPrinter {
     }
 
   private:
-    TResultFormat format_;
     TOutput& out_;
     TExportLayout layout_;
     TExportTally tally_;
