@@ -5,8 +5,8 @@
 
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "operations/catalogue_reader.h"
 #include "storage/catalogue_replacement.h"
-#include "tool/catalogue_reader.h"
 #include "tool/exit_status.h"
 #include "tool/progress_line.h"
 

@@ -3,8 +3,8 @@
 
 #include "tool/export_command.h"
 
-#include "tool/catalogue_reader.h"
-#include "tool/counted.h"
+#include "operations/catalogue_reader.h"
+#include "operations/counted.h"
 #include "tool/exit_status.h"
 #include "tool/progress_line.h"
 #include "tool/replacing_file.h"

@@ -3,14 +3,14 @@
 
 #include "tool/import_command.h"
 
+#include "formats/imported_row.h"
 #include "operations/catalogue_changes.h"
+#include "operations/counted.h"
 #include "storage/catalogue_file.h"
 #include "storage/in_out_error.h"
 #include "storage/system_calls.h"
 #include "tool/catalogue_writing.h"
-#include "tool/counted.h"
 #include "tool/exit_status.h"
-#include "tool/imported_row.h"
 #include "tool/progress_line.h"
 #include "tool/tool_errors.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tool/csv_reader.h"
+#include "formats/csv_reader.h"
 #include "tool/diagnostics.h"
 #include "tool/output.h"
 

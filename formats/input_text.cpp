@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "tool/input_text.h"
+#include "formats/input_text.h"
 
 #include "conversions/text_field.h"
-#include "tool/export_formats.h"
+#include "formats/export_formats.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <vector>
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -198,4 +198,4 @@ char DetectDelimiter(std::string_view first_line, bool header) {
     return best;
 }
 
-} // namespace catalog::tool
+} // namespace catalog

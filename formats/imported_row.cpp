@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-#include "tool/imported_row.h"
+#include "formats/imported_row.h"
 
 #include "conversions/convert_error.h"
 #include "conversions/date_text.h"
@@ -9,13 +9,12 @@
 #include "conversions/integer_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
-#include "operations/appending.h"
-#include "tool/export_formats.h"
+#include "formats/export_formats.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::size_t ColumnCount = std::size(CsvColumns);
@@ -121,8 +120,13 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
         return *problem;
     try {
         // A character the code page lacks is reported in the add window's order.
-        if (name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored)
-            return MakeProductRecord(name, parts.Day, parts.Month, parts.Year, developer, memory);
+        if (name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored) {
+            record.Name = MakeTextField(name);
+            record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
+            record.Developer = MakeTextField(developer);
+            record.MemoryKB = ParseInteger(memory);
+            return record;
+        }
         record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
         record.MemoryKB = ParseInteger(memory);
         return record;
@@ -134,4 +138,4 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
     }
 }
 
-} // namespace catalog::tool
+} // namespace catalog

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalog::tool {
+namespace catalog {
 
 enum class TExportFormat { Csv, JsonLines };
 enum class TTextEncoding { Utf8, Windows1251 };
@@ -58,4 +58,4 @@ inline constexpr std::size_t MaxRecordLineBytes = 1024;
 char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout,
                       TExportTally& tally);
 
-} // namespace catalog::tool
+} // namespace catalog

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-#include "tool/export_formats.h"
+#include "formats/export_formats.h"
 
 #include "conversions/date_text.h"
 #include "conversions/release_date.h"
@@ -15,7 +15,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -254,4 +254,4 @@ char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout
     return Put(out, "}\n");
 }
 
-} // namespace catalog::tool
+} // namespace catalog
