@@ -4,14 +4,13 @@
 #pragma once
 
 #include "formats/csv_reader.h"
+#include "operations/imports.h"
 #include "tool/diagnostics.h"
 #include "tool/output.h"
 
 #include <string>
 
 namespace catalog::tool {
-
-enum class TImportMode { Append, Replace };
 
 struct TImportOptions {
     // The CSV file; "-" for standard input.
