@@ -24,6 +24,9 @@ struct TExportLayout {
     bool ByteOrderMark = false;
     TDateForm Dates = TDateForm::Iso;
     bool Header = true;
+    // The header names the columns by the add window's captions rather than by their
+    // English names.
+    bool WindowCaptions = false;
 };
 
 // The column names of the CSV header line, in order.

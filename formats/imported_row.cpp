@@ -9,6 +9,7 @@
 #include "conversions/integer_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "formats/column_names.h"
 #include "formats/export_formats.h"
 
 #include <algorithm>
@@ -19,22 +20,6 @@ namespace {
 
 constexpr std::size_t ColumnCount = std::size(CsvColumns);
 constexpr std::string_view ColumnList = "name, release_date, developer and memory_kb";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 // A text to quote in a message, cut after 40 bytes (at a character's start) with "...".
 std::string Shortened(std::string_view text) {
@@ -77,14 +62,14 @@ std::variant<TColumnOrder, std::string> ColumnsOfHeader(const TCsvRow& row) {
         if (field >= row.Fields.size())
             return "the header has " + std::to_string(row.FieldCount) +
                    " columns; the columns are " + std::string(ColumnList);
-        const std::string name = Lower(Trimmed(row.Fields[field]));
-        const auto* found = std::find(std::begin(CsvColumns), std::end(CsvColumns), name);
-        if (found == std::end(CsvColumns))
+        const std::string name = FoldedColumnName(row.Fields[field]);
+        const std::optional<std::size_t> found = ColumnNamed(name);
+        if (!found)
             return "unknown column '" + Shortened(row.Fields[field]) +
                    "' in the header; the columns are " + std::string(ColumnList) +
                    " (a file without a header line is read with "
                    "--no-header)";
-        const auto column = static_cast<std::size_t>(found - std::begin(CsvColumns));
+        const std::size_t column = *found;
         if (seen[column])
             return "column '" + name + "' named twice in the header";
         seen[column] = true;
