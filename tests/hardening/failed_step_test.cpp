@@ -55,7 +55,7 @@ class FailedStep : public ::testing::TestWithParam<TFailedStep> {
         AppendNumberedProducts(0, 3);
         const std::string csv = "name,release_date,developer,memory_kb\nNew,2005-06-15,Soft,48\n";
         testing::WriteAllBytes("new.csv", std::vector<unsigned char>(csv.begin(), csv.end()));
-        testing::WriteAllBytes("out.csv", {'o', 'l', 'd', '\n'});
+        testing::WriteAllBytes("out.csv", std::vector<unsigned char>{'o', 'l', 'd', '\n'});
     }
 
     testing::TTempWorkingFolder folder_;
