@@ -135,8 +135,10 @@ TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup, int& folder_erro
     if (::fstat(old_handle_, &old_info) != 0)
         ThrowErrno();
     // A catalogue that would change hands is refused rather than taken from its owner.
-    const TKeptOwnership ownership{old_info.st_uid, old_info.st_gid, old_info.st_mode & 07777, true,
-                                   true};
+    const TKeptOwnership ownership{.User = old_info.st_uid,
+                                   .Group = old_info.st_gid,
+                                   .Mode = old_info.st_mode & 07777,
+                                   .OwnerRequired = true};
     const int error = new_file_.PutInPlace(ownership, false, [&] {
         // Locked before it has the catalogue's name, so that no writer gets in until the
         // holder of the old file's lock lets go of both.

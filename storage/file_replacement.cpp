@@ -34,7 +34,7 @@ TFileReplacement::~TFileReplacement() {
     }
 }
 
-int TFileReplacement::CreateBeside(const std::string& target, std::string_view ending) noexcept {
+int TFileReplacement::CreateBeside(const std::string& target, std::string_view ending) {
     target_ = target;
     new_name_ = target_ + std::string(ending);
     // Left by a program killed while it wrote: only one program at a time writes it.
@@ -45,7 +45,7 @@ int TFileReplacement::CreateBeside(const std::string& target, std::string_view e
     return created_ ? 0 : errno;
 }
 
-int TFileReplacement::OpenForSaving(const std::string& name) noexcept {
+int TFileReplacement::OpenForSaving(const std::string& name) {
     if (name.empty() || name.back() == '/')
         return EISDIR;
     struct stat existing {};
@@ -62,9 +62,10 @@ int TFileReplacement::OpenForSaving(const std::string& name) noexcept {
     target_ = exists ? RealPathOf(name) : name;
     if (target_.empty())
         return errno;
-    found_ = exists ? TKeptOwnership{existing.st_uid, existing.st_gid, existing.st_mode & 07777,
-                                     false, true}
-                    : TKeptOwnership{0, 0, NewFileMode(), false, false};
+    found_ = exists ? TKeptOwnership{.User = existing.st_uid,
+                                     .Group = existing.st_gid,
+                                     .Mode = existing.st_mode & 07777}
+                    : TKeptOwnership{.Mode = NewFileMode(), .HasOwner = false};
     new_name_ = HiddenNameBeside(target_);
     new_file_.Reset(RetryOnInterrupt([&] { return ::mkostemp(new_name_.data(), O_CLOEXEC); }));
     created_ = new_file_.IsOpen();
@@ -75,7 +76,7 @@ int TFileReplacement::KeepOwnership(const TKeptOwnership& ownership) const noexc
     struct stat info {};
     if (::fstat(new_file_.Get(), &info) != 0)
         return errno;
-    if (ownership.OwnerGiven && (info.st_uid != ownership.User || info.st_gid != ownership.Group) &&
+    if (ownership.HasOwner && (info.st_uid != ownership.User || info.st_gid != ownership.Group) &&
         ::fchown(new_file_.Get(), ownership.User, ownership.Group) != 0 && ownership.OwnerRequired)
         return errno;
     // After the owner: a change of owner clears the set-id bits.
