@@ -11,8 +11,8 @@
 
 namespace catalog {
 
-// The owner and permissions a new file takes from the file it replaces. Owner says
-// whether a change of owner that fails is a failure (the catalogue, which would
+// The owner and permissions a new file takes from the file it replaces. OwnerRequired
+// says whether a change of owner that fails is a failure (the catalogue, which would
 // otherwise change hands) or leaves the file this user's (a file the user saves).
 struct TKeptOwnership {
     uid_t User = 0;
@@ -46,9 +46,8 @@ class TFileReplacement {
     [[nodiscard]] int OpenForSaving(const std::string& name);
 
     int Handle() const noexcept { return new_file_.Get(); }
-    // The file replaced (links followed) and the new file's name.
+    // The file replaced (links followed).
     const std::string& Target() const noexcept { return target_; }
-    const std::string& NewName() const noexcept { return new_name_; }
     // Whether the file is where it belongs: written as it is, or renamed into place.
     bool InPlace() const noexcept { return in_place_; }
     // The ownership an opening for saving found: the old file's, or this user's with
