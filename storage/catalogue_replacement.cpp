@@ -88,12 +88,16 @@ void TCatalogueReplacement::ReadOld(std::int64_t offset, std::span<std::byte> by
 }
 
 void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
+    CopyFrom(old_handle_, offset, length);
+}
+
+void TCatalogueReplacement::CopyFrom(int handle, std::int64_t offset, std::int64_t length) {
     bool by_buffer = false;
     while (length > 0) {
         stop_.ThrowIfStopped();
         const std::int64_t step = std::min(length, CopyStep);
         if (by_buffer) {
-            CopyByBuffer(old_handle_, offset, new_file_.Get(), length_, step);
+            CopyByBuffer(handle, offset, new_file_.Get(), length_, step);
             offset += step;
             length_ += step;
             length -= step;
@@ -102,7 +106,7 @@ void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
         loff_t from = offset;
         loff_t to = length_;
         const ssize_t copied = RetryOnInterrupt([&] {
-            return ::copy_file_range(old_handle_, &from, new_file_.Get(), &to,
+            return ::copy_file_range(handle, &from, new_file_.Get(), &to,
                                      static_cast<std::size_t>(step), 0);
         });
         if (copied < 0 &&
@@ -164,7 +168,7 @@ TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup) {
     stop_.ThrowIfStopped();
     if (keep_backup) {
         // A second name for the old file: the rename then takes only the first.
-        const std::string backup = target_ + "~";
+        const std::string backup = BackupName();
         if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
             ThrowErrno();
         if (::link(target_.c_str(), backup.c_str()) != 0)
