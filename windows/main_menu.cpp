@@ -5,6 +5,7 @@
 
 #include "operations/appending.h"
 #include "windows/add_window.h"
+#include "windows/catalogue_window.h"
 #include "windows/controls.h"
 #include "windows/developer_window.h"
 #include "windows/error_box.h"
@@ -12,7 +13,10 @@
 #include "windows/products_window.h"
 #include "windows/small_programs_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -26,14 +30,19 @@ TMainMenu::TMainMenu(TCatalogueFile& catalogue_file)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    menu_bar_ = new QMenuBar;
+    menu_bar_->setObjectName(u"MenuBar"_s);
+    menu_bar_->setAccessibleName(u"Меню программы"_s);
+    QWidget* client_area = AddMenuBarAbove(menu_bar_);
+    AddMenus();
     SetFixedClientSize({159, 159});
 
-    add_button_ = AddButton(this, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
-    small_programs_button_ = AddButton(this, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
+    add_button_ = AddButton(client_area, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
+    small_programs_button_ = AddButton(client_area, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
     developer_programs_button_ =
-        AddButton(this, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
-    products_button_ = AddButton(this, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
-    exit_button_ = AddButton(this, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
+        AddButton(client_area, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
+    products_button_ = AddButton(client_area, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
+    exit_button_ = AddButton(client_area, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
     SetTabOrder({add_button_, small_programs_button_, developer_programs_button_, products_button_,
                  exit_button_});
 
@@ -52,6 +61,64 @@ void TMainMenu::SetWindows(TAddWindow& add_window, TProductsWindow& products_win
     products_window_ = &products_window;
     small_programs_window_ = &small_programs_window;
     developer_window_ = &developer_window;
+}
+
+void TMainMenu::AddMenus() {
+    QMenu* catalogue = menu_bar_->addMenu(u"&Каталог"_s);
+    catalogue->setObjectName(u"CatalogueMenu"_s);
+    const auto add = [this](QMenu* menu, const QString& name, const QString& caption,
+                            const QKeySequence& keys) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        // The shortcuts work wherever the focus is in this window.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    connect(add(catalogue, u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
+            &QAction::triggered, this, &TMainMenu::ShowAllProducts);
+    // Import, export and the check are made from a shell for now (catalog-tool).
+    for (QAction* later :
+         {add(catalogue, u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open),
+          add(catalogue, u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)),
+          add(catalogue, u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s))})
+        later->setEnabled(false);
+    catalogue->addSeparator();
+    connect(add(catalogue, u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo),
+            &QAction::triggered, this, &TMainMenu::UndoLastChange);
+    catalogue->addSeparator();
+    connect(add(catalogue, u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s)), &QAction::triggered,
+            this, &TMainMenu::ExitPressed);
+
+    QMenu* help = menu_bar_->addMenu(u"&Справка"_s);
+    help->setObjectName(u"HelpMenu"_s);
+    connect(add(help, u"About"_s, u"О программе"_s, QKeySequence::HelpContents),
+            &QAction::triggered, this, &TMainMenu::ShowAbout);
+}
+
+void TMainMenu::SetCatalogueWindow(TCatalogueWindow& catalogue_window) {
+    catalogue_window_ = &catalogue_window;
+}
+
+void TMainMenu::ShowAllProducts() {
+    RunHandler(this, [this] { catalogue_window_->ShowCatalogue(); });
+}
+
+void TMainMenu::UndoLastChange() {
+    RunHandler(this, [this] { catalogue_window_->UndoLastChange(); });
+}
+
+void TMainMenu::ShowAbout() {
+    RunHandler(this, [this] {
+        ShowMessageBox(this, TMessageBox{.Text = u"Каталог программных продуктов\n"
+                                                 u"Версия %1\n"
+                                                 u"Распространяется по лицензии MIT."_s.arg(
+                                                     QString::fromUtf8(CATALOG_VERSION)),
+                                         .Caption = u"О программе"_s,
+                                         .Icon = QMessageBox::Information,
+                                         .Buttons = QMessageBox::Ok});
+    });
 }
 
 void TMainMenu::AddPressed() {

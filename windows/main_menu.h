@@ -6,6 +6,8 @@
 #include "storage/catalogue_file.h"
 #include "windows/form_window.h"
 
+class QAction;
+class QMenuBar;
 class QPushButton;
 
 namespace catalog {
@@ -14,9 +16,11 @@ class TAddWindow;
 class TProductsWindow;
 class TSmallProgramsWindow;
 class TDeveloperWindow;
+class TCatalogueWindow;
 
 // The main menu, "Меню": begins appending, opens the three search windows, ends the
-// program. Closing it, by "Выход" or its title bar, ends the program.
+// program. Closing it, by "Выход" or its title bar, ends the program. Its menu bar,
+// above the buttons' area, opens the catalogue window and takes back the last change.
 class TMainMenu : public TFormWindow {
     Q_OBJECT
 
@@ -29,16 +33,27 @@ class TMainMenu : public TFormWindow {
                     TSmallProgramsWindow& small_programs_window,
                     TDeveloperWindow& developer_window);
 
+    void SetCatalogueWindow(TCatalogueWindow& catalogue_window);
+
+    // The menu bar's items, by their captions' order.
+    QMenuBar& MenuBar() const { return *menu_bar_; }
+
     void AddPressed();
     void SmallProgramsPressed();
     void DeveloperProgramsPressed();
     void ProductsPressed();
     void ExitPressed();
+    void ShowAllProducts();
+    void UndoLastChange();
+    void ShowAbout();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void AddMenus();
+
+    QMenuBar* menu_bar_;
     QPushButton* add_button_;
     QPushButton* small_programs_button_;
     QPushButton* developer_programs_button_;
@@ -49,6 +64,7 @@ class TMainMenu : public TFormWindow {
     TProductsWindow* products_window_ = nullptr;
     TSmallProgramsWindow* small_programs_window_ = nullptr;
     TDeveloperWindow* developer_window_ = nullptr;
+    TCatalogueWindow* catalogue_window_ = nullptr;
 
     TCatalogueFile& catalogue_file_;
 };
