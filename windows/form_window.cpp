@@ -34,7 +34,7 @@ TFormWindow::TFormWindow(const QString& object_name, const QString& caption)
 void TFormWindow::SetFixedClientSize(QSize size) {
     outer_size_.reset();
     if (menu_bar_ != nullptr)
-        menu_bar_height_ = menu_bar_->sizeHint().height();
+        menu_bar_height_ = menu_bar_->heightForWidth(size.width());
     setFixedSize(size + QSize(0, menu_bar_height_));
     if (menu_bar_ != nullptr) {
         menu_bar_->setGeometry(0, 0, size.width(), menu_bar_height_);
@@ -44,6 +44,8 @@ void TFormWindow::SetFixedClientSize(QSize size) {
 
 QWidget* TFormWindow::AddMenuBarAbove(QMenuBar* menu_bar) {
     menu_bar->setParent(this);
+    // A widget given a parent is hidden until shown; it then shows with the window.
+    menu_bar->show();
     menu_bar_ = menu_bar;
     client_area_ = new QWidget(this);
     client_area_->setObjectName(u"ClientArea"_s);

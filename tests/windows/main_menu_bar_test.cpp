@@ -40,6 +40,7 @@ class TMainMenuBarTest : public QObject {
         const QMenuBar& bar = Menu().MenuBar();
         QVERIFY(bar.isVisible());
         QCOMPARE(bar.geometry().top(), 0);
+        QVERIFY(bar.height() >= bar.fontMetrics().height());
         QWidget& button = Find<QWidget>(Menu(), u"Button1"_s);
         QCOMPARE(button.mapTo(&Menu(), QPoint(0, 0)), QPoint(6, bar.height() + 5));
         QCOMPARE(Menu().QWidget::size(), QSize(159, 159 + bar.height()));
