@@ -15,8 +15,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -30,19 +28,15 @@ TMainMenu::TMainMenu(TCatalogueFile& catalogue_file)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    menu_bar_ = new QMenuBar;
-    menu_bar_->setObjectName(u"MenuBar"_s);
-    menu_bar_->setAccessibleName(u"Меню программы"_s);
-    QWidget* client_area = AddMenuBarAbove(menu_bar_);
-    AddMenus();
     SetFixedClientSize({159, 159});
 
-    add_button_ = AddButton(client_area, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
-    small_programs_button_ = AddButton(client_area, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
+    add_button_ = AddButton(this, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
+    small_programs_button_ = AddButton(this, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
     developer_programs_button_ =
-        AddButton(client_area, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
-    products_button_ = AddButton(client_area, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
-    exit_button_ = AddButton(client_area, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
+        AddButton(this, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
+    products_button_ = AddButton(this, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
+    exit_button_ = AddButton(this, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
+    AddMenus();
     SetTabOrder({add_button_, small_programs_button_, developer_programs_button_, products_button_,
                  exit_button_});
 
@@ -64,37 +58,39 @@ void TMainMenu::SetWindows(TAddWindow& add_window, TProductsWindow& products_win
 }
 
 void TMainMenu::AddMenus() {
-    QMenu* catalogue = menu_bar_->addMenu(u"&Каталог"_s);
-    catalogue->setObjectName(u"CatalogueMenu"_s);
-    const auto add = [this](QMenu* menu, const QString& name, const QString& caption,
+    // The window's actions are its context menu, in this order; their shortcuts work
+    // wherever the focus is in the window.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [this](const QString& name, const QString& caption,
                             const QKeySequence& keys) {
-        QAction* action = menu->addAction(caption);
+        auto* action = new QAction(caption, this);
         action->setObjectName(name);
         action->setShortcut(keys);
-        // The shortcuts work wherever the focus is in this window.
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         return action;
     };
-    connect(add(catalogue, u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
+    const auto separate = [this] {
+        auto* separator = new QAction(this);
+        separator->setSeparator(true);
+        addAction(separator);
+    };
+    connect(add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
             &QAction::triggered, this, &TMainMenu::ShowAllProducts);
     // Import, export and the check are made from a shell for now (catalog-tool).
-    for (QAction* later :
-         {add(catalogue, u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open),
-          add(catalogue, u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)),
-          add(catalogue, u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s))})
+    for (QAction* later : {add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open),
+                           add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)),
+                           add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s))})
         later->setEnabled(false);
-    catalogue->addSeparator();
-    connect(add(catalogue, u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo),
+    separate();
+    connect(add(u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo),
             &QAction::triggered, this, &TMainMenu::UndoLastChange);
-    catalogue->addSeparator();
-    connect(add(catalogue, u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s)), &QAction::triggered,
-            this, &TMainMenu::ExitPressed);
-
-    QMenu* help = menu_bar_->addMenu(u"&Справка"_s);
-    help->setObjectName(u"HelpMenu"_s);
-    connect(add(help, u"About"_s, u"О программе"_s, QKeySequence::HelpContents),
-            &QAction::triggered, this, &TMainMenu::ShowAbout);
+    separate();
+    connect(add(u"About"_s, u"О программе"_s, QKeySequence::HelpContents), &QAction::triggered,
+            this, &TMainMenu::ShowAbout);
+    separate();
+    connect(add(u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s)), &QAction::triggered, this,
+            &TMainMenu::ExitPressed);
 }
 
 void TMainMenu::SetCatalogueWindow(TCatalogueWindow& catalogue_window) {

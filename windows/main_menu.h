@@ -7,7 +7,6 @@
 #include "windows/form_window.h"
 
 class QAction;
-class QMenuBar;
 class QPushButton;
 
 namespace catalog {
@@ -19,8 +18,10 @@ class TDeveloperWindow;
 class TCatalogueWindow;
 
 // The main menu, "Меню": begins appending, opens the three search windows, ends the
-// program. Closing it, by "Выход" or its title bar, ends the program. Its menu bar,
-// above the buttons' area, opens the catalogue window and takes back the last change.
+// program. Closing it, by "Выход" or its title bar, ends the program. Its menu, a
+// right click (or the menu key) anywhere in it, and the menu's shortcuts open the
+// catalogue window and take back the last change; the buttons' area stays exactly
+// 159 x 159 pixels, as its layout and whatever drives it by position expect.
 class TMainMenu : public TFormWindow {
     Q_OBJECT
 
@@ -34,9 +35,6 @@ class TMainMenu : public TFormWindow {
                     TDeveloperWindow& developer_window);
 
     void SetCatalogueWindow(TCatalogueWindow& catalogue_window);
-
-    // The menu bar's items, by their captions' order.
-    QMenuBar& MenuBar() const { return *menu_bar_; }
 
     void AddPressed();
     void SmallProgramsPressed();
@@ -53,7 +51,6 @@ class TMainMenu : public TFormWindow {
   private:
     void AddMenus();
 
-    QMenuBar* menu_bar_;
     QPushButton* add_button_;
     QPushButton* small_programs_button_;
     QPushButton* developer_programs_button_;
