@@ -16,6 +16,7 @@ packages=(
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
     lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages
     libcsv-dev nlohmann-json3-dev  # the command-line tool: CSV, JSON in its tests
+    libreoffice-calc-nogui fp-compiler python3 locales  # the programs the formats are read by
 )
 
 missing=()
@@ -30,4 +31,14 @@ if ((${#missing[@]} > 0)); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update
     apt-get install -y "${missing[@]}"
+fi
+
+# The spreadsheet is tried in a Russian locale.
+if ! locale -a 2>/dev/null | grep -qx 'ru_RU\.utf8'; then
+    if grep -qE '^# *ru_RU\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        sed -i -E 's/^# *(ru_RU\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+    elif ! grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen
+    fi
+    locale-gen
 fi

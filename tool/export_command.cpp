@@ -3,46 +3,12 @@
 
 #include "tool/export_command.h"
 
-#include "tool/catalogue_reader.h"
-#include "tool/counted.h"
+#include "operations/exports.h"
 #include "tool/exit_status.h"
 #include "tool/progress_line.h"
 #include "tool/replacing_file.h"
-#include "tool/tool_errors.h"
-
-#include <filesystem>
-#include <optional>
 
 namespace catalog::tool {
-namespace {
-
-TExportTally WriteRecords(TCatalogueReader& reader, const TExportLayout& layout, TOutput& out) {
-    TExportTally tally;
-    out.Write(ExportPreamble(layout));
-    reader.ForEachRecord([&](TRecordView record) {
-        out.Commit(WriteRecordLine(out.Room(MaxRecordLineBytes), record, layout, tally));
-    });
-    out.Flush();
-    return tally;
-}
-
-void WarnAbout(const TExportTally& tally, const TExportLayout& layout, TDiagnostics& diagnostics) {
-    const std::string replaced =
-        layout.Format == TExportFormat::Csv && layout.Encoding == TTextEncoding::Windows1251
-            ? "'?'"
-            : "U+FFFD";
-    if (tally.UnreadableDates > 0)
-        diagnostics.Warning(Counted(tally.UnreadableDates, "record") +
-                            " with a release date that cannot be read; the date is left empty");
-    if (tally.UndefinedBytes > 0)
-        diagnostics.Warning(Counted(tally.UndefinedBytes, "record") +
-                            " with a byte Windows-1251 leaves undefined, written as " + replaced);
-    if (tally.NulBytes > 0)
-        diagnostics.Warning(Counted(tally.NulBytes, "record") +
-                            " with a NUL byte in a text, written as " + replaced);
-}
-
-} // namespace
 
 int RunExport(const std::string& catalogue, const TExportOptions& options, TOutput& out,
               TDiagnostics& diagnostics) {
@@ -52,19 +18,16 @@ int RunExport(const std::string& catalogue, const TExportOptions& options, TOutp
         reader.BytesAtOpening());
     TExportTally tally;
     if (options.OutputFile.empty()) {
-        tally = WriteRecords(reader, options.Layout, out);
+        tally = ExportRecords(reader, options.Layout, out);
     } else {
-        // Put in place, the export would end the catalogue it was made from.
-        std::error_code unknown;
-        if (std::filesystem::equivalent(options.OutputFile, catalogue, unknown))
-            throw EFileError(options.OutputFile, 0,
-                             "is the catalogue itself; give another file to export into");
+        RefuseExportIntoCatalogue(options.OutputFile, catalogue);
         TReplacingFile file(options.OutputFile);
         TOutput file_out(file.Handle(), options.OutputFile);
-        tally = WriteRecords(reader, options.Layout, file_out);
+        tally = ExportRecords(reader, options.Layout, file_out);
         file.PutInPlace();
     }
-    WarnAbout(tally, options.Layout, diagnostics);
+    for (const std::string& warning : ExportWarnings(tally, options.Layout))
+        diagnostics.Warning(warning);
     return exit_status::Success;
 }
 
