@@ -60,19 +60,38 @@ struct TFoldedField {
         for (std::size_t i = 0; i < Length; ++i)
             Chars[i] = LowerCaseWindows1251[static_cast<unsigned char>(field[i])];
     }
-    std::string_view View() const { return {reinterpret_cast<const char*>(Chars.data()), Length}; }
-    std::uint64_t Prefix() const {
+    // The first 8 characters, and the other 7 with the length: the two numbers order
+    // as the folded texts do (a text before a longer one it begins).
+    std::uint64_t Prefix() const { return Packed(0, 8); }
+    std::uint64_t Rest() const { return (Packed(8, 7) << 8) | Length; }
+
+  private:
+    std::uint64_t Packed(std::size_t from, std::size_t count) const {
         std::uint64_t key = 0;
-        for (std::size_t i = 0; i < 8; ++i)
+        for (std::size_t i = from; i < from + count; ++i)
             key = (key << 8) | (i < Length ? Chars[i] : 0U);
         return key;
     }
 };
 
+// Whether the field, folded, holds the folded text (not empty), looked for a byte at a
+// time with no copy of the field.
 bool HoldsFolded(std::string_view field, std::string_view folded_text) {
-    if (folded_text.size() > field.size())
+    const std::size_t length = folded_text.size();
+    if (length > field.size())
         return false;
-    return TFoldedField(field).View().find(folded_text) != std::string_view::npos;
+    const auto first = static_cast<unsigned char>(folded_text[0]);
+    for (std::size_t at = 0; at + length <= field.size(); ++at) {
+        if (LowerCaseWindows1251[static_cast<unsigned char>(field[at])] != first)
+            continue;
+        std::size_t same = 1;
+        while (same < length && LowerCaseWindows1251[static_cast<unsigned char>(
+                                    field[at + same])] == static_cast<unsigned char>(folded_text[same]))
+            ++same;
+        if (same == length)
+            return true;
+    }
+    return false;
 }
 
 // A number whose order is that of the doubles, NaN above every other.
@@ -81,8 +100,10 @@ std::uint64_t OrderedBits(double value) {
     return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
+// A row with its value as two numbers that order as the values do.
 struct TKeyedRow {
     std::uint64_t Key;
+    std::uint64_t Rest;
     std::int32_t Record;
 };
 
@@ -178,49 +199,40 @@ void TCatalogueRows::SortBy(TCatalogueColumn column, bool descending) {
 }
 
 void TCatalogueRows::ApplyOrder() {
-    // Each row is sorted by a key of 8 bytes; a text whose first 8 characters tie is
-    // compared whole, and equal values by their place in the file.
-    const auto key_of = [this](std::int32_t record) -> std::uint64_t {
-        const TRecordView bytes = Record(record);
-        switch (order_column_) {
-        case TCatalogueColumn::Number:
-            return static_cast<std::uint64_t>(record);
-        case TCatalogueColumn::Name:
-            return TFoldedField(NameBytes(bytes)).Prefix();
-        case TCatalogueColumn::ReleaseDate:
-            return OrderedBits(ReleaseDateOf(bytes));
-        case TCatalogueColumn::Developer:
-            return TFoldedField(DeveloperBytes(bytes)).Prefix();
-        case TCatalogueColumn::Memory:
-            return static_cast<std::uint32_t>(MemoryKBOf(bytes)) ^ 0x8000'0000U;
-        }
-        return 0;
-    };
+    // Each row is sorted by its value as two numbers; a text by its folded characters,
+    // and equal values by their place in the file.
     if (order_column_ == TCatalogueColumn::Number) {
-        std::sort(rows_.begin(), rows_.end());
+        if (!std::is_sorted(rows_.begin(), rows_.end()))
+            std::sort(rows_.begin(), rows_.end());
     } else {
+        const auto keyed_row = [this](std::int32_t record) -> TKeyedRow {
+            const TRecordView bytes = Record(record);
+            switch (order_column_) {
+            case TCatalogueColumn::Name: {
+                const TFoldedField name(NameBytes(bytes));
+                return {name.Prefix(), name.Rest(), record};
+            }
+            case TCatalogueColumn::Developer: {
+                const TFoldedField developer(DeveloperBytes(bytes));
+                return {developer.Prefix(), developer.Rest(), record};
+            }
+            case TCatalogueColumn::ReleaseDate:
+                return {OrderedBits(ReleaseDateOf(bytes)), 0, record};
+            case TCatalogueColumn::Memory:
+                return {static_cast<std::uint32_t>(MemoryKBOf(bytes)) ^ 0x8000'0000U, 0, record};
+            case TCatalogueColumn::Number:
+                break;
+            }
+            return {0, 0, record};
+        };
         std::vector<TKeyedRow> keyed(rows_.size());
         for (std::size_t i = 0; i < rows_.size(); ++i)
-            keyed[i] = {key_of(rows_[i]), rows_[i]};
-        const bool texts =
-            order_column_ == TCatalogueColumn::Name || order_column_ == TCatalogueColumn::Developer;
-        const auto field = [this](std::int32_t record) {
-            return order_column_ == TCatalogueColumn::Name ? NameBytes(Record(record))
-                                                           : DeveloperBytes(Record(record));
-        };
-        std::sort(keyed.begin(), keyed.end(), [&](const TKeyedRow& a, const TKeyedRow& b) {
+            keyed[i] = keyed_row(rows_[i]);
+        std::sort(keyed.begin(), keyed.end(), [](const TKeyedRow& a, const TKeyedRow& b) {
             if (a.Key != b.Key)
                 return a.Key < b.Key;
-            if (texts) {
-                const std::string_view field_a = field(a.Record);
-                const std::string_view field_b = field(b.Record);
-                const TFoldedField folded_a(field_a);
-                const TFoldedField folded_b(field_b);
-                if (const int order = folded_a.View().compare(folded_b.View()); order != 0)
-                    return order < 0;
-                if (const int order = field_a.compare(field_b); order != 0)
-                    return order < 0;
-            }
+            if (a.Rest != b.Rest)
+                return a.Rest < b.Rest;
             return a.Record < b.Record;
         });
         for (std::size_t i = 0; i < rows_.size(); ++i)

@@ -4,6 +4,8 @@
 
 #include "operations/backup_restore.h"
 #include "operations/catalogue_changes.h"
+#include "operations/catalogue_check.h"
+#include "operations/catalogue_reader.h"
 #include "storage/catalogue_file.h"
 #include "storage/in_out_error.h"
 #include "windows/error_box.h"
@@ -11,6 +13,7 @@
 #include "windows/record_edit_dialog.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,10 +111,8 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     import_button_ = AddRowButton(this, buttons, u"Import"_s, u"Импорт…"_s, u"Импорт из CSV"_s);
     export_button_ = AddRowButton(this, buttons, u"Export"_s, u"Экспорт…"_s, u"Экспорт в CSV"_s);
     check_button_ = AddRowButton(this, buttons, u"Check"_s, u"Проверить"_s, u"Проверить файл"_s);
-    for (QPushButton* later : {import_button_, export_button_, check_button_}) {
-        later->setEnabled(false);
-        later->setToolTip(u"Пока делается командой catalog-tool"_s);
-    }
+    import_button_->setEnabled(false);
+    import_button_->setToolTip(u"Пока делается командой catalog-tool import"_s);
 
     status_ = new QLabel(this);
     status_->setObjectName(u"Status"_s);
@@ -135,6 +136,8 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     connect(edit_button_, &QPushButton::clicked, this, &TCatalogueWindow::EditCurrent);
     connect(delete_button_, &QPushButton::clicked, this, &TCatalogueWindow::DeleteSelected);
     connect(undo_button_, &QPushButton::clicked, this, &TCatalogueWindow::UndoLastChange);
+    connect(export_button_, &QPushButton::clicked, this, &TCatalogueWindow::ExportPressed);
+    connect(check_button_, &QPushButton::clicked, this, &TCatalogueWindow::CheckCatalogueFile);
     connect(AddShortcut(table_, {Qt::Key_Return, Qt::Key_Enter}, Qt::WidgetShortcut),
             &QAction::triggered, this, &TCatalogueWindow::EditCurrent);
     connect(AddShortcut(table_, {QKeySequence::Delete}, Qt::WidgetShortcut), &QAction::triggered,
@@ -148,7 +151,7 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     reload_soon_.setInterval(ReloadDelayMs);
     connect(&reload_soon_, &QTimer::timeout, this, &TCatalogueWindow::Reload);
     check_timer_.setInterval(FollowCheckMs);
-    connect(&check_timer_, &QTimer::timeout, this, &TCatalogueWindow::CheckFile);
+    connect(&check_timer_, &QTimer::timeout, this, &TCatalogueWindow::NoticeFileChange);
     connect(&watcher_, &QFileSystemWatcher::fileChanged, &reload_soon_,
             qOverload<>(&QTimer::start));
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, &reload_soon_,
@@ -179,7 +182,7 @@ TCatalogueWindow::TFileStamp TCatalogueWindow::StampNow() {
                 info.st_mtim.tv_nsec};
 }
 
-void TCatalogueWindow::CheckFile() {
+void TCatalogueWindow::NoticeFileChange() {
     if (StampNow() != loaded_stamp_)
         Reload();
 }
@@ -356,6 +359,64 @@ void TCatalogueWindow::DeleteSelected() {
 
 void TCatalogueWindow::UndoLastChange() {
     MakeChange([](TCatalogueFile& file) { RestoreBackup(file); });
+}
+
+void TCatalogueWindow::CheckCatalogueFile() {
+    // The damaged records listed in the box; the others are counted and selected.
+    constexpr std::size_t ListedDamaged = 20;
+    RunHandler(this, [this] {
+        TCatalogueReader reader(CatalogueFileName);
+        std::vector<std::int32_t> damaged;
+        QStringList lines;
+        const TCheckResult result = CheckCatalogue(reader, [&](const TDamagedRecord& record) {
+            damaged.push_back(static_cast<std::int32_t>(record.Number - 1));
+            if (damaged.size() <= ListedDamaged)
+                lines.append(QString::fromStdString(DamagedRecordMessage(record)));
+        });
+        if (damaged.size() > ListedDamaged)
+            lines.append(u"…"_s);
+        for (const std::string& line : CheckSummaryLines(result))
+            lines.append(QString::fromStdString(line));
+        if (const auto warning = UnfinishedChangeWarning(CatalogueFileName))
+            lines.append(QString::fromStdString(*warning));
+        Reload();
+        if (!damaged.empty())
+            RestorePlace({.Selected = damaged, .Current = damaged.front(), .Top = damaged.front()});
+        ShowMessageBox(this, TMessageBox{.Text = lines.join(u'\n'),
+                                         .Caption = u"Проверка"_s,
+                                         .Icon = result.Sound() ? QMessageBox::Information
+                                                                : QMessageBox::Warning,
+                                         .Buttons = QMessageBox::Ok});
+    });
+}
+
+void TCatalogueWindow::ExportPressed() {
+    // The filter chosen is the form; a spreadsheet's is the first, and so the default.
+    const QStringList forms{u"Для электронной таблицы (*.csv)"_s, u"CSV в UTF-8 (*.csv)"_s,
+                            u"JSON lines (*.jsonl)"_s};
+    QString chosen = forms[0];
+    const QString file_name = QFileDialog::getSaveFileName(
+        this, u"Экспорт"_s, u"baza.csv"_s, forms.join(u";;"_s), &chosen);
+    if (file_name.isEmpty())
+        return;
+    ExportTo(file_name, static_cast<TExportForm>(std::max<qsizetype>(forms.indexOf(chosen), 0)));
+}
+
+void TCatalogueWindow::ExportTo(const QString& file_name, TExportForm form) {
+    RunHandler(this, [&] {
+        const std::vector<std::string> warnings =
+            ExportCatalogueInto(file_name.toStdString(), form);
+        status_->setText(u"Экспортировано в %1"_s.arg(file_name));
+        if (warnings.empty())
+            return;
+        QStringList lines;
+        for (const std::string& warning : warnings)
+            lines.append(QString::fromStdString(warning));
+        ShowMessageBox(this, TMessageBox{.Text = lines.join(u'\n'),
+                                         .Caption = u"Экспорт"_s,
+                                         .Icon = QMessageBox::Warning,
+                                         .Buttons = QMessageBox::Ok});
+    });
 }
 
 } // namespace catalog

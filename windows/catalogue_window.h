@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "windows/catalogue_export.h"
 #include "windows/catalogue_model.h"
 #include "windows/form_window.h"
 
@@ -36,6 +37,12 @@ class TCatalogueWindow : public TFormWindow {
     void EditCurrent();
     void DeleteSelected();
     void UndoLastChange();
+    // Checks the file as catalog-tool's check does and says what it found; the damaged
+    // records shown are selected.
+    void CheckCatalogueFile();
+    // Asks for a file and a form, then exports into it.
+    void ExportPressed();
+    void ExportTo(const QString& file_name, TExportForm form);
     void FocusFilter();
 
     const TCatalogueModel& Model() const { return model_; }
@@ -64,7 +71,7 @@ class TCatalogueWindow : public TFormWindow {
         friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
     };
     static TFileStamp StampNow();
-    void CheckFile();
+    void NoticeFileChange();
     void WatchFile();
 
     void FilterChanged(const QString& text);

@@ -77,11 +77,12 @@ void TMainMenu::AddMenus() {
     };
     connect(add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
             &QAction::triggered, this, &TMainMenu::ShowAllProducts);
-    // Import, export and the check are made from a shell for now (catalog-tool).
-    for (QAction* later : {add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open),
-                           add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)),
-                           add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s))})
-        later->setEnabled(false);
+    // Import is made from a shell for now (catalog-tool import).
+    add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open)->setEnabled(false);
+    connect(add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)), &QAction::triggered,
+            this, &TMainMenu::ExportCatalogue);
+    connect(add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s)), &QAction::triggered,
+            this, &TMainMenu::CheckCatalogue);
     separate();
     connect(add(u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo),
             &QAction::triggered, this, &TMainMenu::UndoLastChange);
@@ -99,6 +100,20 @@ void TMainMenu::SetCatalogueWindow(TCatalogueWindow& catalogue_window) {
 
 void TMainMenu::ShowAllProducts() {
     RunHandler(this, [this] { catalogue_window_->ShowCatalogue(); });
+}
+
+void TMainMenu::CheckCatalogue() {
+    RunHandler(this, [this] {
+        catalogue_window_->ShowCatalogue();
+        catalogue_window_->CheckCatalogueFile();
+    });
+}
+
+void TMainMenu::ExportCatalogue() {
+    RunHandler(this, [this] {
+        catalogue_window_->ShowCatalogue();
+        catalogue_window_->ExportPressed();
+    });
 }
 
 void TMainMenu::UndoLastChange() {

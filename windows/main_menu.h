@@ -43,6 +43,8 @@ class TMainMenu : public TFormWindow {
     void ExitPressed();
     void ShowAllProducts();
     void UndoLastChange();
+    void CheckCatalogue();
+    void ExportCatalogue();
     void ShowAbout();
 
   protected:

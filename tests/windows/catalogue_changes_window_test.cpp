@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,6 +89,51 @@ class TCatalogueChangesWindowTest : public QObject {
         const QStringList shown = program_->Messages.Shown();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].contains(u"baza.dat~ is missing"_s), qPrintable(shown[0]));
+        QCOMPARE(ReadAllBytes(CatalogueFileName), before);
+    }
+
+    // The check says what it found, as the tool's does, and selects the damaged record.
+    void theCheckNamesAndSelectsTheDamagedRecords() {
+        TRecordBytes damaged = EncodeRecord(Product("Bad", 1, 1, 2000, "Dev", 1));
+        damaged[record_layout::DeveloperOffset] = std::byte{99};
+        auto bytes = ReadAllBytes(CatalogueFileName);
+        const auto more = CatalogueBytes({damaged});
+        bytes.insert(bytes.end(), more.begin(), more.end());
+        WriteAllBytes(CatalogueFileName, bytes);
+
+        Click(Window(), u"Check"_s);
+
+        const QStringList shown = program_->Messages.Shown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(u"Проверка | "_s), qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains(u"6"_s), qPrintable(shown[0]));
+        const QModelIndexList selected = Window().Table().selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(Window().Model().RecordAt(selected[0].row()), 5);
+    }
+
+    // Export writes the tool's forms, and never over the catalogue it reads.
+    void exportWritesEachFormAndRefusesTheCatalogue() {
+        const QList<std::pair<TExportForm, std::string>> forms{
+            {TExportForm::Spreadsheet, ";"},
+            {TExportForm::CsvUtf8, "name,release_date,developer,memory_kb\r\n"},
+            {TExportForm::JsonLines, "{\"name\":\"P1\""}};
+        for (const auto& [form, expected] : forms) {
+            Window().ExportTo(u"out.txt"_s, form);
+            const auto bytes = ReadAllBytes("out.txt");
+            const std::string text(bytes.begin(), bytes.end());
+            QVERIFY2(text.find(expected) != std::string::npos, text.c_str());
+            QCOMPARE(std::count(text.begin(), text.end(), '\n'),
+                     form == TExportForm::JsonLines ? 5 : 6);
+        }
+        QVERIFY(program_->Messages.Shown().isEmpty());
+        QVERIFY(!std::filesystem::exists("out.txt.unfinished"));
+
+        const auto before = ReadAllBytes(CatalogueFileName);
+        Window().ExportTo(QString::fromUtf8(CatalogueFileName), TExportForm::CsvUtf8);
+        QCOMPARE(program_->Messages.Shown().size(), 1);
+        QVERIFY2(program_->Messages.Shown()[0].contains(u"is the catalogue itself"_s),
+                 qPrintable(program_->Messages.Shown()[0]));
         QCOMPARE(ReadAllBytes(CatalogueFileName), before);
     }
 };

@@ -43,8 +43,8 @@ class TMainMenuActionsTest : public QObject {
         QCOMPARE(Menu().contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(Items(), (QStringList{u"Все продукты… [Ctrl+L]"_s,
                                        u"Импорт из CSV… [Ctrl+O] greyed"_s,
-                                       u"Экспорт в CSV… [Ctrl+E] greyed"_s,
-                                       u"Проверить файл [Ctrl+K] greyed"_s, u"-"_s,
+                                       u"Экспорт в CSV… [Ctrl+E]"_s,
+                                       u"Проверить файл [Ctrl+K]"_s, u"-"_s,
                                        u"Отменить последнее изменение [Ctrl+Z]"_s, u"-"_s,
                                        u"О программе [F1]"_s, u"-"_s, u"Выход [Ctrl+Q]"_s}));
     }
