@@ -9,6 +9,7 @@
 #include "storage/catalogue_file.h"
 #include "storage/in_out_error.h"
 #include "windows/error_box.h"
+#include "windows/import_dialog.h"
 #include "windows/message_boxes.h"
 #include "windows/record_edit_dialog.h"
 
@@ -111,8 +112,6 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     import_button_ = AddRowButton(this, buttons, u"Import"_s, u"Импорт…"_s, u"Импорт из CSV"_s);
     export_button_ = AddRowButton(this, buttons, u"Export"_s, u"Экспорт…"_s, u"Экспорт в CSV"_s);
     check_button_ = AddRowButton(this, buttons, u"Check"_s, u"Проверить"_s, u"Проверить файл"_s);
-    import_button_->setEnabled(false);
-    import_button_->setToolTip(u"Пока делается командой catalog-tool import"_s);
 
     status_ = new QLabel(this);
     status_->setObjectName(u"Status"_s);
@@ -136,6 +135,7 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     connect(edit_button_, &QPushButton::clicked, this, &TCatalogueWindow::EditCurrent);
     connect(delete_button_, &QPushButton::clicked, this, &TCatalogueWindow::DeleteSelected);
     connect(undo_button_, &QPushButton::clicked, this, &TCatalogueWindow::UndoLastChange);
+    connect(import_button_, &QPushButton::clicked, this, &TCatalogueWindow::ImportPressed);
     connect(export_button_, &QPushButton::clicked, this, &TCatalogueWindow::ExportPressed);
     connect(check_button_, &QPushButton::clicked, this, &TCatalogueWindow::CheckCatalogueFile);
     connect(AddShortcut(table_, {Qt::Key_Return, Qt::Key_Enter}, Qt::WidgetShortcut),
@@ -388,6 +388,23 @@ void TCatalogueWindow::CheckCatalogueFile() {
                                                                 : QMessageBox::Warning,
                                          .Buttons = QMessageBox::Ok});
     });
+}
+
+void TCatalogueWindow::ImportPressed() {
+    const QString csv_file = QFileDialog::getOpenFileName(
+        this, u"Импорт"_s, {}, u"CSV (*.csv *.txt);;Все файлы (*)"_s);
+    if (!csv_file.isEmpty())
+        StartImport(csv_file);
+}
+
+void TCatalogueWindow::StartImport(const QString& csv_file) {
+    auto* dialog = new TImportDialog(this, csv_file);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TImportDialog::Imported, this, [this](const QString& message) {
+        Reload();
+        status_->setText(message);
+    });
+    dialog->open();
 }
 
 void TCatalogueWindow::ExportPressed() {

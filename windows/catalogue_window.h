@@ -40,6 +40,9 @@ class TCatalogueWindow : public TFormWindow {
     // Checks the file as catalog-tool's check does and says what it found; the damaged
     // records shown are selected.
     void CheckCatalogueFile();
+    // Asks for a CSV file, then opens "Импорт" for it.
+    void ImportPressed();
+    void StartImport(const QString& csv_file);
     // Asks for a file and a form, then exports into it.
     void ExportPressed();
     void ExportTo(const QString& file_name, TExportForm form);

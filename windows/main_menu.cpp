@@ -77,8 +77,8 @@ void TMainMenu::AddMenus() {
     };
     connect(add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
             &QAction::triggered, this, &TMainMenu::ShowAllProducts);
-    // Import is made from a shell for now (catalog-tool import).
-    add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open)->setEnabled(false);
+    connect(add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open), &QAction::triggered, this,
+            &TMainMenu::ImportIntoCatalogue);
     connect(add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)), &QAction::triggered,
             this, &TMainMenu::ExportCatalogue);
     connect(add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s)), &QAction::triggered,
@@ -106,6 +106,13 @@ void TMainMenu::CheckCatalogue() {
     RunHandler(this, [this] {
         catalogue_window_->ShowCatalogue();
         catalogue_window_->CheckCatalogueFile();
+    });
+}
+
+void TMainMenu::ImportIntoCatalogue() {
+    RunHandler(this, [this] {
+        catalogue_window_->ShowCatalogue();
+        catalogue_window_->ImportPressed();
     });
 }
 

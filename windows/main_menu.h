@@ -45,6 +45,7 @@ class TMainMenu : public TFormWindow {
     void UndoLastChange();
     void CheckCatalogue();
     void ExportCatalogue();
+    void ImportIntoCatalogue();
     void ShowAbout();
 
   protected:

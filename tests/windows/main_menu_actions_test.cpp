@@ -42,7 +42,7 @@ class TMainMenuActionsTest : public QObject {
     void theMenuAndItsShortcuts() {
         QCOMPARE(Menu().contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(Items(), (QStringList{u"Все продукты… [Ctrl+L]"_s,
-                                       u"Импорт из CSV… [Ctrl+O] greyed"_s,
+                                       u"Импорт из CSV… [Ctrl+O]"_s,
                                        u"Экспорт в CSV… [Ctrl+E]"_s,
                                        u"Проверить файл [Ctrl+K]"_s, u"-"_s,
                                        u"Отменить последнее изменение [Ctrl+Z]"_s, u"-"_s,
