@@ -170,8 +170,9 @@ void TCatalogueModel::sort(int column, Qt::SortOrder order) {
         QModelIndexList moved;
         moved.reserve(persistent.size());
         for (qsizetype i = 0; i < persistent.size(); ++i)
-            moved.append(index(row_of[static_cast<std::size_t>(records[static_cast<std::size_t>(i)])],
-                               persistent[i].column()));
+            moved.append(
+                index(row_of[static_cast<std::size_t>(records[static_cast<std::size_t>(i)])],
+                      persistent[i].column()));
         changePersistentIndexList(persistent, moved);
     }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

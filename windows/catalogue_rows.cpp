@@ -27,20 +27,20 @@ constexpr std::array<unsigned char, 256> MakeLowerCaseTable() {
     // The Cyrillic letters outside the run: Ё, the Serbian, Macedonian, Ukrainian and
     // Belarusian ones.
     constexpr std::array<std::array<unsigned char, 2>, 15> Pairs{{{0xA8, 0xB8},
-                                                                   {0x80, 0x90},
-                                                                   {0x81, 0x83},
-                                                                   {0x8A, 0x9A},
-                                                                   {0x8C, 0x9C},
-                                                                   {0x8D, 0x9D},
-                                                                   {0x8E, 0x9E},
-                                                                   {0x8F, 0x9F},
-                                                                   {0xA1, 0xA2},
-                                                                   {0xA3, 0xBC},
-                                                                   {0xA5, 0xB4},
-                                                                   {0xAA, 0xBA},
-                                                                   {0xAF, 0xBF},
-                                                                   {0xB2, 0xB3},
-                                                                   {0xBD, 0xBE}}};
+                                                                  {0x80, 0x90},
+                                                                  {0x81, 0x83},
+                                                                  {0x8A, 0x9A},
+                                                                  {0x8C, 0x9C},
+                                                                  {0x8D, 0x9D},
+                                                                  {0x8E, 0x9E},
+                                                                  {0x8F, 0x9F},
+                                                                  {0xA1, 0xA2},
+                                                                  {0xA3, 0xBC},
+                                                                  {0xA5, 0xB4},
+                                                                  {0xAA, 0xBA},
+                                                                  {0xAF, 0xBF},
+                                                                  {0xB2, 0xB3},
+                                                                  {0xBD, 0xBE}}};
     for (const auto& [upper, lower] : Pairs)
         table[upper] = lower;
     return table;
@@ -85,8 +85,9 @@ bool HoldsFolded(std::string_view field, std::string_view folded_text) {
         if (LowerCaseWindows1251[static_cast<unsigned char>(field[at])] != first)
             continue;
         std::size_t same = 1;
-        while (same < length && LowerCaseWindows1251[static_cast<unsigned char>(
-                                    field[at + same])] == static_cast<unsigned char>(folded_text[same]))
+        while (same < length &&
+               LowerCaseWindows1251[static_cast<unsigned char>(field[at + same])] ==
+                   static_cast<unsigned char>(folded_text[same]))
             ++same;
         if (same == length)
             return true;
@@ -158,8 +159,7 @@ void TCatalogueRows::SetFilter(std::string_view text) {
     std::transform(text.begin(), text.end(), folded.begin(), [](char c) {
         return static_cast<char>(LowerCaseWindows1251[static_cast<unsigned char>(c)]);
     });
-    const bool within_kept =
-        !filter_keeps_nothing_ && folded.find(filter_) != std::string::npos;
+    const bool within_kept = !filter_keeps_nothing_ && folded.find(filter_) != std::string::npos;
     filter_ = std::move(folded);
     filter_keeps_nothing_ = false;
     ApplyFilter(within_kept);

@@ -70,7 +70,7 @@ class TCatalogueRows {
     std::unique_ptr<std::byte[]> bytes_;
     std::int32_t record_count_ = 0;
     std::vector<std::int32_t> rows_;
-    std::string filter_;             // folded
+    std::string filter_; // folded
     bool filter_keeps_nothing_ = false;
     TCatalogueColumn order_column_ = TCatalogueColumn::Number;
     bool descending_ = false;

@@ -142,10 +142,10 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
             &QAction::triggered, this, &TCatalogueWindow::EditCurrent);
     connect(AddShortcut(table_, {QKeySequence::Delete}, Qt::WidgetShortcut), &QAction::triggered,
             this, &TCatalogueWindow::DeleteSelected);
-    connect(AddShortcut(this, {QKeySequence::Find}, Qt::WindowShortcut), &QAction::triggered,
-            this, &TCatalogueWindow::FocusFilter);
-    connect(AddShortcut(this, {QKeySequence::Undo}, Qt::WindowShortcut), &QAction::triggered,
-            this, &TCatalogueWindow::UndoLastChange);
+    connect(AddShortcut(this, {QKeySequence::Find}, Qt::WindowShortcut), &QAction::triggered, this,
+            &TCatalogueWindow::FocusFilter);
+    connect(AddShortcut(this, {QKeySequence::Undo}, Qt::WindowShortcut), &QAction::triggered, this,
+            &TCatalogueWindow::UndoLastChange);
 
     reload_soon_.setSingleShot(true);
     reload_soon_.setInterval(ReloadDelayMs);
@@ -178,8 +178,7 @@ TCatalogueWindow::TFileStamp TCatalogueWindow::StampNow() {
     if (::stat(CatalogueFileName, &info) != 0)
         return {};
     return {info.st_dev, info.st_ino, info.st_size,
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
-                info.st_mtim.tv_nsec};
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 void TCatalogueWindow::NoticeFileChange() {
@@ -318,13 +317,13 @@ void TCatalogueWindow::EditCurrent() {
     if (!current.isValid())
         return;
     const std::int32_t record = model_.RecordAt(current.row());
-    auto* dialog = new TRecordEditDialog(
-        this, model_.Rows().Record(record), [this, record](const TRecordEdit& edit) {
-            TCatalogueFile file;
-            file.Bind(CatalogueFileName);
-            file.OpenExisting();
-            EditRecord(file, record + 1, edit);
-        });
+    auto* dialog = new TRecordEditDialog(this, model_.Rows().Record(record),
+                                         [this, record](const TRecordEdit& edit) {
+                                             TCatalogueFile file;
+                                             file.Bind(CatalogueFileName);
+                                             file.OpenExisting();
+                                             EditRecord(file, record + 1, edit);
+                                         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, &TCatalogueWindow::Reload);
     dialog->open();
@@ -345,9 +344,8 @@ void TCatalogueWindow::DeleteSelected() {
             ranges.push_back({number, number});
     }
     const auto count = static_cast<std::int64_t>(numbers.size());
-    const QString question =
-        count == 1 ? u"Удалить запись %1?"_s.arg(numbers.front())
-                   : u"Удалить %1?"_s.arg(RecordCountText(count));
+    const QString question = count == 1 ? u"Удалить запись %1?"_s.arg(numbers.front())
+                                        : u"Удалить %1?"_s.arg(RecordCountText(count));
     if (!AskMessageBox(this, TMessageBox{.Text = question,
                                          .Caption = u"Удаление"_s,
                                          .Icon = QMessageBox::Question,
@@ -391,8 +389,8 @@ void TCatalogueWindow::CheckCatalogueFile() {
 }
 
 void TCatalogueWindow::ImportPressed() {
-    const QString csv_file = QFileDialog::getOpenFileName(
-        this, u"Импорт"_s, {}, u"CSV (*.csv *.txt);;Все файлы (*)"_s);
+    const QString csv_file =
+        QFileDialog::getOpenFileName(this, u"Импорт"_s, {}, u"CSV (*.csv *.txt);;Все файлы (*)"_s);
     if (!csv_file.isEmpty())
         StartImport(csv_file);
 }
@@ -412,8 +410,8 @@ void TCatalogueWindow::ExportPressed() {
     const QStringList forms{u"Для электронной таблицы (*.csv)"_s, u"CSV в UTF-8 (*.csv)"_s,
                             u"JSON lines (*.jsonl)"_s};
     QString chosen = forms[0];
-    const QString file_name = QFileDialog::getSaveFileName(
-        this, u"Экспорт"_s, u"baza.csv"_s, forms.join(u";;"_s), &chosen);
+    const QString file_name = QFileDialog::getSaveFileName(this, u"Экспорт"_s, u"baza.csv"_s,
+                                                           forms.join(u";;"_s), &chosen);
     if (file_name.isEmpty())
         return;
     ExportTo(file_name, static_cast<TExportForm>(std::max<qsizetype>(forms.indexOf(chosen), 0)));

@@ -61,8 +61,7 @@ void TMainMenu::AddMenus() {
     // The window's actions are its context menu, in this order; their shortcuts work
     // wherever the focus is in the window.
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto add = [this](const QString& name, const QString& caption,
-                            const QKeySequence& keys) {
+    const auto add = [this](const QString& name, const QString& caption, const QKeySequence& keys) {
         auto* action = new QAction(caption, this);
         action->setObjectName(name);
         action->setShortcut(keys);

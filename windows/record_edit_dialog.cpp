@@ -63,9 +63,12 @@ TRecordEditDialog::TRecordEditDialog(QWidget* parent, TRecordView record, TApply
     const auto part = [&](std::uint16_t value) {
         return IsWholeDayInRange(date) ? QString::number(value) : QString();
     };
-    filled_ = {FieldQString(NameBytes(record)), part(parts.Day),
-               part(parts.Month),               part(parts.Year),
-               FieldQString(DeveloperBytes(record)), QString::number(MemoryKBOf(record))};
+    filled_ = {FieldQString(NameBytes(record)),
+               part(parts.Day),
+               part(parts.Month),
+               part(parts.Year),
+               FieldQString(DeveloperBytes(record)),
+               QString::number(MemoryKBOf(record))};
     const QList<QLineEdit*> boxes{name_box_, day_box_,       month_box_,
                                   year_box_, developer_box_, memory_box_};
     for (qsizetype i = 0; i < boxes.size(); ++i)

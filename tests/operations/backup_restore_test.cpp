@@ -4,9 +4,9 @@
 // Taking back the last change: the backup becomes the catalogue byte for byte, the
 // catalogue the backup, a second undo makes the change again, and without a backup
 // nothing is written.
+#include "operations/appending.h"
 #include "operations/backup_restore.h"
 #include "operations/catalogue_changes.h"
-#include "operations/appending.h"
 #include "support/catalogue_bytes.h"
 #include "support/temp_folder.h"
 

@@ -39,8 +39,7 @@ class TCatalogueChangesWindowTest : public QObject {
         QTableView& table = Window().Table();
         for (const int row : rows)
             table.selectionModel()->select(Window().Model().index(row, 0),
-                                           QItemSelectionModel::Select |
-                                               QItemSelectionModel::Rows);
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
   private slots:

@@ -84,9 +84,9 @@ class TCatalogueModelTest : public QObject {
         bad_length[record_layout::NameOffset] = std::byte{200};
         TRecordBytes no_number = EncodeRecord(Product("NaN", 1, 1, 2000, "Dev", 3));
         SetReleaseDate(no_number, std::numeric_limits<double>::quiet_NaN());
-        WriteAllBytes(CatalogueFileName, CatalogueBytes({EncodeRecord(Product("Fine", 1, 1, 2000,
-                                                                              "Dev", 0)),
-                                                         bad_date, bad_length, no_number}));
+        WriteAllBytes(CatalogueFileName,
+                      CatalogueBytes({EncodeRecord(Product("Fine", 1, 1, 2000, "Dev", 0)), bad_date,
+                                      bad_length, no_number}));
         model_->Load(CatalogueFileName);
 
         QCOMPARE(model_->rowCount(), 4);
@@ -95,7 +95,8 @@ class TCatalogueModelTest : public QObject {
         QCOMPARE(model_->index(3, 2).data().toString(), u"не дата (nan)"_s);
         for (int row = 1; row < 4; ++row) {
             QVERIFY(model_->index(row, 0).data(Qt::BackgroundRole).isValid());
-            QVERIFY(model_->index(row, 3).data(Qt::AccessibleTextRole)
+            QVERIFY(model_->index(row, 3)
+                        .data(Qt::AccessibleTextRole)
                         .toString()
                         .contains(u"Запись повреждена"_s));
         }
@@ -118,8 +119,7 @@ class TCatalogueModelTest : public QObject {
     }
 
     void theFilterKeepsNamesAndDevelopersHoldingTheTextCaseIgnored() {
-        Load({Product("Редактор", 1, 1, 2000, "Софт", 1),
-              Product("Calc", 1, 1, 2000, "РЕДСОФТ", 2),
+        Load({Product("Редактор", 1, 1, 2000, "Софт", 1), Product("Calc", 1, 1, 2000, "РЕДСОФТ", 2),
               Product("Ёжик", 1, 1, 2000, "Other", 3),
               Product("Paint", 1, 1, 2000, "MicroSoft", 4)});
         const QList<std::pair<QString, QStringList>> cases{
@@ -150,8 +150,7 @@ class TCatalogueModelTest : public QObject {
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("ascending");
         QTest::newRow("№") << 0 << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
-        QTest::newRow("name, case ignored")
-            << 1 << QStringList{u"2"_s, u"4"_s, u"1"_s, u"3"_s};
+        QTest::newRow("name, case ignored") << 1 << QStringList{u"2"_s, u"4"_s, u"1"_s, u"3"_s};
         QTest::newRow("date as a date") << 2 << QStringList{u"2"_s, u"3"_s, u"1"_s, u"4"_s};
         QTest::newRow("developer") << 3 << QStringList{u"3"_s, u"1"_s, u"2"_s, u"4"_s};
         QTest::newRow("memory as a number") << 4 << QStringList{u"2"_s, u"4"_s, u"3"_s, u"1"_s};

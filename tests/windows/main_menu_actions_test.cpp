@@ -6,9 +6,9 @@
 #include "window_test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -41,11 +41,9 @@ class TMainMenuActionsTest : public QObject {
 
     void theMenuAndItsShortcuts() {
         QCOMPARE(Menu().contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(Items(), (QStringList{u"Все продукты… [Ctrl+L]"_s,
-                                       u"Импорт из CSV… [Ctrl+O]"_s,
-                                       u"Экспорт в CSV… [Ctrl+E]"_s,
-                                       u"Проверить файл [Ctrl+K]"_s, u"-"_s,
-                                       u"Отменить последнее изменение [Ctrl+Z]"_s, u"-"_s,
+        QCOMPARE(Items(), (QStringList{u"Все продукты… [Ctrl+L]"_s, u"Импорт из CSV… [Ctrl+O]"_s,
+                                       u"Экспорт в CSV… [Ctrl+E]"_s, u"Проверить файл [Ctrl+K]"_s,
+                                       u"-"_s, u"Отменить последнее изменение [Ctrl+Z]"_s, u"-"_s,
                                        u"О программе [F1]"_s, u"-"_s, u"Выход [Ctrl+Q]"_s}));
     }
 
@@ -53,7 +51,8 @@ class TMainMenuActionsTest : public QObject {
     void aRightClickOnAButtonOpensTheMenu() {
         QVERIFY(ActivateWindow(Menu()));
         QWidget& button = Find<QWidget>(Menu(), u"Button3"_s);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, {10, 10}, button.mapToGlobal(QPoint(10, 10)));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, {10, 10},
+                                button.mapToGlobal(QPoint(10, 10)));
         QTimer::singleShot(0, [] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu != nullptr)

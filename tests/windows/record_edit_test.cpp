@@ -40,8 +40,8 @@ class TRecordEditTest : public QObject {
   private slots:
     void init() {
         program_.emplace();
-        WriteCatalogue({Product("First", 1, 2, 2003, "Dev", 10),
-                        Product("Second", 15, 6, 2005, "Софт", 48)});
+        WriteCatalogue(
+            {Product("First", 1, 2, 2003, "Dev", 10), Product("Second", 15, 6, 2005, "Софт", 48)});
     }
     void cleanup() { program_.reset(); }
 
@@ -49,8 +49,8 @@ class TRecordEditTest : public QObject {
         TRecordEditDialog& dialog = OpenOn(1);
         QCOMPARE(dialog.windowTitle(), u"Изменение"_s);
         QStringList texts;
-        for (const QString& box : {u"Edit1"_s, u"Edit2"_s, u"Edit5"_s, u"Edit6"_s, u"Edit3"_s,
-                                   u"Edit4"_s})
+        for (const QString& box :
+             {u"Edit1"_s, u"Edit2"_s, u"Edit5"_s, u"Edit6"_s, u"Edit3"_s, u"Edit4"_s})
             texts.append(Edit(dialog, box).text());
         QCOMPARE(texts, (QStringList{u"Second"_s, u"15"_s, u"6"_s, u"2005"_s, u"Софт"_s, u"48"_s}));
         QCOMPARE(Edit(dialog, u"Edit1"_s).maxLength(), 15);
