@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <span>
+#include <sys/mman.h>
 
 namespace catalog {
 namespace {
@@ -118,6 +121,20 @@ TRecordDamage DamageOf(TRecordView record) {
             .DeveloperLength = CountByte(record, record_layout::DeveloperOffset) > FieldCapacity};
 }
 
+void TCatalogueRows::TFreeBytes::operator()(std::byte* bytes) const noexcept {
+    std::free(bytes); // NOLINT(cppcoreguidelines-no-malloc): made by posix_memalign
+}
+
+TCatalogueRows::TBytes TCatalogueRows::AllocateBytes(std::size_t size) {
+    constexpr std::size_t LargePage = 2 << 20;
+    void* bytes = nullptr;
+    if (::posix_memalign(&bytes, LargePage, size) != 0)
+        throw std::bad_alloc();
+    if (size >= LargePage)
+        (void)::madvise(bytes, size, MADV_HUGEPAGE); // only advice: ignored where not given
+    return TBytes(static_cast<std::byte*>(bytes));
+}
+
 void TCatalogueRows::Load(const std::string& file_name) {
     TCatalogueFile file;
     file.Bind(file_name);
@@ -126,24 +143,30 @@ void TCatalogueRows::Load(const std::string& file_name) {
     const auto capacity =
         static_cast<std::size_t>(std::min<std::int64_t>(length / record_layout::Size, INT32_MAX)) *
         record_layout::Size;
-    auto bytes = std::make_unique_for_overwrite<std::byte[]>(std::max<std::size_t>(capacity, 1));
+    // Room for a little growth, so that a few appended records are read into it too.
+    if (capacity_ < capacity || !bytes_) {
+        const std::size_t room = std::max<std::size_t>(capacity + capacity / 8, BlockSize);
+        bytes_.reset();
+        capacity_ = 0;
+        bytes_ = AllocateBytes(room);
+        capacity_ = room;
+    }
+    std::byte* const bytes = bytes_.get();
     std::size_t done = 0;
     // Records appended after the length was asked wait for the next load.
     while (done < capacity) {
         const std::size_t step = std::min(BlockSize, capacity - done);
-        const std::size_t records = file.ReadRecords(std::span(bytes.get() + done, step));
+        const std::size_t records = file.ReadRecords(std::span(bytes + done, step));
         if (records == 0)
             break;
         done += records * record_layout::Size;
     }
     file.Close();
-    bytes_ = std::move(bytes);
     record_count_ = static_cast<std::int32_t>(done / record_layout::Size);
     ApplyFilter(false);
 }
 
 void TCatalogueRows::Clear() {
-    bytes_.reset();
     record_count_ = 0;
     rows_.clear();
 }
