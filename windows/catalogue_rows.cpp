@@ -16,7 +16,7 @@
 namespace catalog {
 namespace {
 
-constexpr std::size_t BlockSize = 256 * 1024;
+constexpr std::size_t BlockSize = std::size_t{256} * 1024;
 constexpr std::size_t FieldCapacity = TShortText::Capacity;
 
 constexpr std::array<unsigned char, 256> MakeLowerCaseTable() {
@@ -140,8 +140,9 @@ void TCatalogueRows::Load(const std::string& file_name) {
     file.Bind(file_name);
     file.OpenForReading();
     const std::int64_t length = file.Length();
+    constexpr auto RecordSize = static_cast<std::int64_t>(record_layout::Size);
     const auto capacity =
-        static_cast<std::size_t>(std::min<std::int64_t>(length / record_layout::Size, INT32_MAX)) *
+        static_cast<std::size_t>(std::min<std::int64_t>(length / RecordSize, INT32_MAX)) *
         record_layout::Size;
     // Room for a little growth, so that a few appended records are read into it too.
     if (capacity_ < capacity || !bytes_) {

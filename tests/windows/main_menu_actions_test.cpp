@@ -53,11 +53,13 @@ class TMainMenuActionsTest : public QObject {
         QWidget& button = Find<QWidget>(Menu(), u"Button3"_s);
         QContextMenuEvent click(QContextMenuEvent::Mouse, {10, 10},
                                 button.mapToGlobal(QPoint(10, 10)));
-        QTimer::singleShot(0, [] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu != nullptr)
+        QTimer close_menu; // the menu runs its own loop until it closes
+        close_menu.setSingleShot(true);
+        close_menu.callOnTimeout([] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
                 menu->close();
         });
+        close_menu.start(0);
         QApplication::sendEvent(&button, &click);
         QVERIFY(click.isAccepted());
     }
