@@ -79,12 +79,16 @@ void TCatalogueReplacement::ReadOld(std::int64_t offset, std::span<std::byte> by
 }
 
 void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
+    CopyFrom(old_handle_, offset, length);
+}
+
+void TCatalogueReplacement::CopyFrom(int handle, std::int64_t offset, std::int64_t length) {
     bool by_buffer = false;
     while (length > 0) {
         stop_.ThrowIfStopped();
         const std::int64_t step = std::min(length, CopyStep);
         if (by_buffer) {
-            CopyByBuffer(old_handle_, offset, new_file_.Handle(), length_, step);
+            CopyByBuffer(handle, offset, new_file_.Handle(), length_, step);
             offset += step;
             length_ += step;
             length -= step;
@@ -93,7 +97,7 @@ void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
         loff_t from = offset;
         loff_t to = length_;
         const ssize_t copied = RetryOnInterrupt([&] {
-            return ::copy_file_range(old_handle_, &from, new_file_.Handle(), &to,
+            return ::copy_file_range(handle, &from, new_file_.Handle(), &to,
                                      static_cast<std::size_t>(step), 0);
         });
         if (copied < 0 &&
@@ -148,7 +152,7 @@ TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup, int& folder_erro
         stop_.ThrowIfStopped();
         if (keep_backup) {
             // A second name for the old file: the rename then takes only the first.
-            const std::string backup = new_file_.Target() + "~";
+            const std::string backup = BackupName();
             if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
                 ThrowErrno();
             if (::link(new_file_.Target().c_str(), backup.c_str()) != 0)

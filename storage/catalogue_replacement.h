@@ -45,8 +45,14 @@ class TCatalogueReplacement {
     void ReadOld(std::int64_t offset, std::span<std::byte> bytes) const;
     // Appends length bytes of the old file, from offset on, to the new one.
     void CopyOld(std::int64_t offset, std::int64_t length);
+    // Appends length bytes of another open file, from offset on, to the new one.
+    void CopyFrom(int handle, std::int64_t offset, std::int64_t length);
     // Appends the records to the new file.
     void Write(std::span<const TProductRecord> records);
+
+    // The name the old file keeps when the change is put in place with a backup: that of
+    // the file the catalogue's name ends at, with "~" added.
+    std::string BackupName() const { return new_file_.Target() + "~"; }
 
     // Gives the new file the old one's permissions and owner, syncs it, renames it over
     // the old file (from here the change stands) and syncs the folder, so that the rename

@@ -5,6 +5,7 @@
 
 #include "operations/appending.h"
 #include "windows/add_window.h"
+#include "windows/catalogue_window.h"
 #include "windows/controls.h"
 #include "windows/developer_window.h"
 #include "windows/error_box.h"
@@ -12,6 +13,7 @@
 #include "windows/products_window.h"
 #include "windows/small_programs_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -34,6 +36,7 @@ TMainMenu::TMainMenu(TCatalogueFile& catalogue_file)
         AddButton(this, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
     products_button_ = AddButton(this, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
     exit_button_ = AddButton(this, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
+    AddMenus();
     SetTabOrder({add_button_, small_programs_button_, developer_programs_button_, products_button_,
                  exit_button_});
 
@@ -52,6 +55,87 @@ void TMainMenu::SetWindows(TAddWindow& add_window, TProductsWindow& products_win
     products_window_ = &products_window;
     small_programs_window_ = &small_programs_window;
     developer_window_ = &developer_window;
+}
+
+void TMainMenu::AddMenus() {
+    // The window's actions are its context menu, in this order; their shortcuts work
+    // wherever the focus is in the window.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto add = [this](const QString& name, const QString& caption, const QKeySequence& keys) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    const auto separate = [this] {
+        auto* separator = new QAction(this);
+        separator->setSeparator(true);
+        addAction(separator);
+    };
+    connect(add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
+            &QAction::triggered, this, &TMainMenu::ShowAllProducts);
+    connect(add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open), &QAction::triggered, this,
+            &TMainMenu::ImportIntoCatalogue);
+    connect(add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)), &QAction::triggered,
+            this, &TMainMenu::ExportCatalogue);
+    connect(add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s)), &QAction::triggered,
+            this, &TMainMenu::CheckCatalogue);
+    separate();
+    connect(add(u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo),
+            &QAction::triggered, this, &TMainMenu::UndoLastChange);
+    separate();
+    connect(add(u"About"_s, u"О программе"_s, QKeySequence::HelpContents), &QAction::triggered,
+            this, &TMainMenu::ShowAbout);
+    separate();
+    connect(add(u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s)), &QAction::triggered, this,
+            &TMainMenu::ExitPressed);
+}
+
+void TMainMenu::SetCatalogueWindow(TCatalogueWindow& catalogue_window) {
+    catalogue_window_ = &catalogue_window;
+}
+
+void TMainMenu::ShowAllProducts() {
+    RunHandler(this, [this] { catalogue_window_->ShowCatalogue(); });
+}
+
+void TMainMenu::CheckCatalogue() {
+    RunHandler(this, [this] {
+        catalogue_window_->ShowCatalogue();
+        catalogue_window_->CheckCatalogueFile();
+    });
+}
+
+void TMainMenu::ImportIntoCatalogue() {
+    RunHandler(this, [this] {
+        catalogue_window_->ShowCatalogue();
+        catalogue_window_->ImportPressed();
+    });
+}
+
+void TMainMenu::ExportCatalogue() {
+    RunHandler(this, [this] {
+        catalogue_window_->ShowCatalogue();
+        catalogue_window_->ExportPressed();
+    });
+}
+
+void TMainMenu::UndoLastChange() {
+    RunHandler(this, [this] { catalogue_window_->UndoLastChange(); });
+}
+
+void TMainMenu::ShowAbout() {
+    RunHandler(this, [this] {
+        ShowMessageBox(this, TMessageBox{.Text = u"Каталог программных продуктов\n"
+                                                 u"Версия %1\n"
+                                                 u"Распространяется по лицензии MIT."_s.arg(
+                                                     QString::fromUtf8(CATALOG_VERSION)),
+                                         .Caption = u"О программе"_s,
+                                         .Icon = QMessageBox::Information,
+                                         .Buttons = QMessageBox::Ok});
+    });
 }
 
 void TMainMenu::AddPressed() {

@@ -6,6 +6,7 @@
 #include "storage/catalogue_file.h"
 #include "windows/form_window.h"
 
+class QAction;
 class QPushButton;
 
 namespace catalog {
@@ -14,9 +15,13 @@ class TAddWindow;
 class TProductsWindow;
 class TSmallProgramsWindow;
 class TDeveloperWindow;
+class TCatalogueWindow;
 
 // The main menu, "Меню": begins appending, opens the three search windows, ends the
-// program. Closing it, by "Выход" or its title bar, ends the program.
+// program. Closing it, by "Выход" or its title bar, ends the program. Its menu, a
+// right click (or the menu key) anywhere in it, and the menu's shortcuts open the
+// catalogue window and take back the last change; the buttons' area stays exactly
+// 159 x 159 pixels, as its layout and whatever drives it by position expect.
 class TMainMenu : public TFormWindow {
     Q_OBJECT
 
@@ -29,16 +34,26 @@ class TMainMenu : public TFormWindow {
                     TSmallProgramsWindow& small_programs_window,
                     TDeveloperWindow& developer_window);
 
+    void SetCatalogueWindow(TCatalogueWindow& catalogue_window);
+
     void AddPressed();
     void SmallProgramsPressed();
     void DeveloperProgramsPressed();
     void ProductsPressed();
     void ExitPressed();
+    void ShowAllProducts();
+    void UndoLastChange();
+    void CheckCatalogue();
+    void ExportCatalogue();
+    void ImportIntoCatalogue();
+    void ShowAbout();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void AddMenus();
+
     QPushButton* add_button_;
     QPushButton* small_programs_button_;
     QPushButton* developer_programs_button_;
@@ -49,6 +64,7 @@ class TMainMenu : public TFormWindow {
     TProductsWindow* products_window_ = nullptr;
     TSmallProgramsWindow* small_programs_window_ = nullptr;
     TDeveloperWindow* developer_window_ = nullptr;
+    TCatalogueWindow* catalogue_window_ = nullptr;
 
     TCatalogueFile& catalogue_file_;
 };

@@ -16,15 +16,22 @@ constexpr int TitleBarAllowance = 110;
 
 class TModalMessageBoxShower : public TMessageBoxShower {
   public:
-    void Show(QWidget* owner, const TMessageBox& box) override {
+    void Show(QWidget* owner, const TMessageBox& box) override { (void)Exec(owner, box); }
+
+    bool Ask(QWidget* owner, const TMessageBox& box) override {
+        const int answer = Exec(owner, box);
+        return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+    }
+
+  private:
+    static int Exec(QWidget* owner, const TMessageBox& box) {
         QMessageBox dialog(box.Icon, box.Caption, box.Text, box.Buttons, owner);
         // While the box is open no other window of the program takes input.
         dialog.setWindowModality(Qt::ApplicationModal);
         KeepCaptionWhole(dialog);
-        dialog.exec();
+        return dialog.exec();
     }
 
-  private:
     // A box as narrow as "Файл открыт" would leave its caption cut short in the title
     // bar; a fixed-width spacer under the contents makes the box wide enough.
     static void KeepCaptionWhole(QMessageBox& dialog) {
@@ -47,6 +54,10 @@ TMessageBoxShower* CurrentShower = &ModalShower;
 
 void ShowMessageBox(QWidget* owner, const TMessageBox& box) {
     CurrentShower->Show(owner, box);
+}
+
+bool AskMessageBox(QWidget* owner, const TMessageBox& box) {
+    return CurrentShower->Ask(owner, box);
 }
 
 void InstallMessageBoxShower(TMessageBoxShower* shower) {

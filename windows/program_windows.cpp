@@ -9,6 +9,7 @@ TProgramWindows::TProgramWindows()
     : MainMenu(CatalogueFile), AddWindow(CatalogueFile), ProductsWindow(CatalogueFile),
       SmallProgramsWindow(CatalogueFile), DeveloperWindow(CatalogueFile) {
     MainMenu.SetWindows(AddWindow, ProductsWindow, SmallProgramsWindow, DeveloperWindow);
+    MainMenu.SetCatalogueWindow(CatalogueWindow);
 }
 
 } // namespace catalog

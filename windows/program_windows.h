@@ -5,6 +5,7 @@
 
 #include "storage/catalogue_file.h"
 #include "windows/add_window.h"
+#include "windows/catalogue_window.h"
 #include "windows/developer_window.h"
 #include "windows/main_menu.h"
 #include "windows/products_window.h"
@@ -12,8 +13,8 @@
 
 namespace catalog {
 
-// The program's five windows, created once at start-up in the order below, the main
-// menu first, all hidden, and destroyed when the program ends.
+// The program's windows, created once at start-up in the order below, the main menu
+// first, all hidden, and destroyed when the program ends.
 struct TProgramWindows {
     TProgramWindows();
 
@@ -28,6 +29,8 @@ struct TProgramWindows {
     TProductsWindow ProductsWindow;
     TSmallProgramsWindow SmallProgramsWindow;
     TDeveloperWindow DeveloperWindow;
+    // Opened from the main menu's menu bar: every record, to see, correct and delete.
+    TCatalogueWindow CatalogueWindow;
 };
 
 } // namespace catalog

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+
+// The catalogue window over 10^6 records (48 MB, in the page cache): the time from
+// opening it to its first rows painted, one keystroke in the filter box, and a sort by
+// each column, each timed beside one sequential read of the same file. The resident
+// memory after the window has read the catalogue is reported beside the file's size.
+#include "beside_read.h"
+#include "catalogue_generator.h"
+#include "sequential_read.h"
+#include "storage/catalogue_file.h"
+#include "support/temp_folder.h"
+#include "windows/catalogue_window.h"
+#include "windows/message_boxes.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <iostream>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr std::int64_t RecordCount = 1'000'000;
+constexpr std::uint64_t Seed = 2005;
+
+class TMessageNoter : public catalog::TMessageBoxShower {
+  public:
+    void Show(QWidget*, const catalog::TMessageBox& box) override {
+        if (First.isEmpty())
+            First = box.Text;
+    }
+    QString First;
+};
+
+TMessageNoter Messages;
+catalog::TCatalogueWindow* Window = nullptr;
+
+void ReadBeside() {
+    benchmark::DoNotOptimize(catalog::bench::ReadWholeFile(catalog::CatalogueFileName));
+}
+
+// The view lays out and paints the rows in sight.
+void Paint() {
+    QCoreApplication::processEvents();
+    Window->Table().viewport()->repaint();
+}
+
+double MaxResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void Finish(benchmark::State& state) {
+    if (!Messages.First.isEmpty())
+        state.SkipWithError(qPrintable(u"message box: "_s + Messages.First));
+    state.counters["rows"] = Window->Model().rowCount();
+}
+
+void BM_FirstRowsShown(benchmark::State& state) {
+    catalog::bench::TimeBesideRead(
+        state, [] { Window->hide(); },
+        [] {
+            Window->ShowCatalogue();
+            Paint();
+        },
+        ReadBeside);
+    state.counters["max_rss_MB"] = MaxResidentMegabytes();
+    state.counters["file_MB"] =
+        static_cast<double>(std::filesystem::file_size(catalog::CatalogueFileName)) / (1 << 20);
+    Finish(state);
+}
+
+// One letter typed into an empty filter box: every record is looked at.
+void BM_FilterKeystroke(benchmark::State& state) {
+    auto* filter = Window->findChild<QLineEdit*>(u"Filter"_s);
+    catalog::bench::TimeBesideRead(
+        state, [&] { filter->clear(); },
+        [&] {
+            filter->setText(u"а"_s);
+            Paint();
+        },
+        ReadBeside);
+    Finish(state);
+    filter->clear();
+}
+
+void BM_SortBy(benchmark::State& state) {
+    const auto column = static_cast<int>(state.range(0));
+    catalog::bench::TimeBesideRead(
+        state, [] { Window->Table().sortByColumn(0, Qt::AscendingOrder); },
+        [&] {
+            Window->Table().sortByColumn(column, Qt::AscendingOrder);
+            Paint();
+        },
+        ReadBeside);
+    Finish(state);
+}
+
+BENCHMARK(BM_FirstRowsShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SortBy)
+    ->ArgName("column")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+
+void DropRaiseWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text != u"This plugin does not support raise()"_s)
+        std::cerr << text.toStdString() << '\n';
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropRaiseWarnings);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    catalog::InstallMessageBoxShower(&Messages);
+    try {
+        const catalog::testing::TTempWorkingFolder folder;
+        catalog::bench::GenerateCatalogue(catalog::CatalogueFileName, RecordCount, Seed);
+        ReadBeside(); // into the page cache
+        catalog::TCatalogueWindow window;
+        Window = &window;
+        benchmark::RunSpecifiedBenchmarks();
+        Window = nullptr;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    catalog::InstallMessageBoxShower(nullptr);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The Catalog developers
+// SPDX-License-Identifier: MIT
+#include "windows/catalogue_rows.h"
+
+#include "conversions/release_date.h"
+#include "storage/catalogue_file.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <span>
+#include <sys/mman.h>
+
+namespace catalog {
+namespace {
+
+constexpr std::size_t BlockSize = std::size_t{256} * 1024;
+constexpr std::size_t FieldCapacity = TShortText::Capacity;
+
+constexpr std::array<unsigned char, 256> MakeLowerCaseTable() {
+    std::array<unsigned char, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(byte);
+    for (int byte = 'A'; byte <= 'Z'; ++byte)
+        table[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(byte + 32);
+    for (int byte = 0xC0; byte <= 0xDF; ++byte) // А to Я
+        table[static_cast<std::size_t>(byte)] = static_cast<unsigned char>(byte + 32);
+    // The Cyrillic letters outside the run: Ё, the Serbian, Macedonian, Ukrainian and
+    // Belarusian ones.
+    constexpr std::array<std::array<unsigned char, 2>, 15> Pairs{{{0xA8, 0xB8},
+                                                                  {0x80, 0x90},
+                                                                  {0x81, 0x83},
+                                                                  {0x8A, 0x9A},
+                                                                  {0x8C, 0x9C},
+                                                                  {0x8D, 0x9D},
+                                                                  {0x8E, 0x9E},
+                                                                  {0x8F, 0x9F},
+                                                                  {0xA1, 0xA2},
+                                                                  {0xA3, 0xBC},
+                                                                  {0xA5, 0xB4},
+                                                                  {0xAA, 0xBA},
+                                                                  {0xAF, 0xBF},
+                                                                  {0xB2, 0xB3},
+                                                                  {0xBD, 0xBE}}};
+    for (const auto& [upper, lower] : Pairs)
+        table[upper] = lower;
+    return table;
+}
+
+std::size_t CountByte(TRecordView record, std::size_t offset) {
+    return std::to_integer<std::size_t>(record[offset]);
+}
+
+// The field's first characters, folded, packed so that comparing the numbers compares
+// the texts: a shorter text sorts before a longer one it begins.
+struct TFoldedField {
+    std::array<unsigned char, FieldCapacity> Chars{};
+    std::size_t Length = 0;
+
+    explicit TFoldedField(std::string_view field) : Length(field.size()) {
+        for (std::size_t i = 0; i < Length; ++i)
+            Chars[i] = LowerCaseWindows1251[static_cast<unsigned char>(field[i])];
+    }
+    // The first 8 characters, and the other 7 with the length: the two numbers order
+    // as the folded texts do (a text before a longer one it begins).
+    std::uint64_t Prefix() const { return Packed(0, 8); }
+    std::uint64_t Rest() const { return (Packed(8, 7) << 8) | Length; }
+
+  private:
+    std::uint64_t Packed(std::size_t from, std::size_t count) const {
+        std::uint64_t key = 0;
+        for (std::size_t i = from; i < from + count; ++i)
+            key = (key << 8) | (i < Length ? Chars[i] : 0U);
+        return key;
+    }
+};
+
+// Whether the field, folded, holds the folded text (not empty), looked for a byte at a
+// time with no copy of the field.
+bool HoldsFolded(std::string_view field, std::string_view folded_text) {
+    const std::size_t length = folded_text.size();
+    if (length > field.size())
+        return false;
+    const auto first = static_cast<unsigned char>(folded_text[0]);
+    for (std::size_t at = 0; at + length <= field.size(); ++at) {
+        if (LowerCaseWindows1251[static_cast<unsigned char>(field[at])] != first)
+            continue;
+        std::size_t same = 1;
+        while (same < length &&
+               LowerCaseWindows1251[static_cast<unsigned char>(field[at + same])] ==
+                   static_cast<unsigned char>(folded_text[same]))
+            ++same;
+        if (same == length)
+            return true;
+    }
+    return false;
+}
+
+// A number whose order is that of the doubles, NaN above every other.
+std::uint64_t OrderedBits(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+// A row with its value as two numbers that order as the values do.
+struct TKeyedRow {
+    std::uint64_t Key;
+    std::uint64_t Rest;
+    std::int32_t Record;
+};
+
+} // namespace
+
+const std::array<unsigned char, 256> LowerCaseWindows1251 = MakeLowerCaseTable();
+
+TRecordDamage DamageOf(TRecordView record) {
+    return {.NameLength = CountByte(record, record_layout::NameOffset) > FieldCapacity,
+            .ReleaseDate = !IsWholeDayInRange(ReleaseDateOf(record)),
+            .DeveloperLength = CountByte(record, record_layout::DeveloperOffset) > FieldCapacity};
+}
+
+void TCatalogueRows::TFreeBytes::operator()(std::byte* bytes) const noexcept {
+    std::free(bytes); // NOLINT(cppcoreguidelines-no-malloc): made by posix_memalign
+}
+
+TCatalogueRows::TBytes TCatalogueRows::AllocateBytes(std::size_t size) {
+    constexpr std::size_t LargePage = 2 << 20;
+    void* bytes = nullptr;
+    if (::posix_memalign(&bytes, LargePage, size) != 0)
+        throw std::bad_alloc();
+    if (size >= LargePage)
+        (void)::madvise(bytes, size, MADV_HUGEPAGE); // only advice: ignored where not given
+    return TBytes(static_cast<std::byte*>(bytes));
+}
+
+void TCatalogueRows::Load(const std::string& file_name) {
+    TCatalogueFile file;
+    file.Bind(file_name);
+    file.OpenForReading();
+    const std::int64_t length = file.Length();
+    constexpr auto RecordSize = static_cast<std::int64_t>(record_layout::Size);
+    const auto capacity =
+        static_cast<std::size_t>(std::min<std::int64_t>(length / RecordSize, INT32_MAX)) *
+        record_layout::Size;
+    // Room for a little growth, so that a few appended records are read into it too.
+    if (capacity_ < capacity || !bytes_) {
+        const std::size_t room = std::max<std::size_t>(capacity + capacity / 8, BlockSize);
+        bytes_.reset();
+        capacity_ = 0;
+        bytes_ = AllocateBytes(room);
+        capacity_ = room;
+    }
+    std::byte* const bytes = bytes_.get();
+    std::size_t done = 0;
+    // Records appended after the length was asked wait for the next load.
+    while (done < capacity) {
+        const std::size_t step = std::min(BlockSize, capacity - done);
+        const std::size_t records = file.ReadRecords(std::span(bytes + done, step));
+        if (records == 0)
+            break;
+        done += records * record_layout::Size;
+    }
+    file.Close();
+    record_count_ = static_cast<std::int32_t>(done / record_layout::Size);
+    ApplyFilter(false);
+}
+
+void TCatalogueRows::Clear() {
+    record_count_ = 0;
+    rows_.clear();
+}
+
+void TCatalogueRows::KeepAll() {
+    rows_.resize(static_cast<std::size_t>(record_count_));
+    for (std::int32_t record = 0; record < record_count_; ++record)
+        rows_[static_cast<std::size_t>(record)] = record;
+}
+
+void TCatalogueRows::SetFilter(std::string_view text) {
+    std::string folded(text.size(), '\0');
+    std::transform(text.begin(), text.end(), folded.begin(), [](char c) {
+        return static_cast<char>(LowerCaseWindows1251[static_cast<unsigned char>(c)]);
+    });
+    const bool within_kept = !filter_keeps_nothing_ && folded.find(filter_) != std::string::npos;
+    filter_ = std::move(folded);
+    filter_keeps_nothing_ = false;
+    ApplyFilter(within_kept);
+}
+
+void TCatalogueRows::FilterNothing() {
+    filter_keeps_nothing_ = true;
+    rows_.clear();
+}
+
+void TCatalogueRows::ApplyFilter(bool within_kept) {
+    if (filter_keeps_nothing_) {
+        rows_.clear();
+        return;
+    }
+    if (!within_kept) {
+        KeepAll();
+        if (filter_.empty()) {
+            ApplyOrder();
+            return;
+        }
+    }
+    // Filtering keeps the order of the rows it keeps, so only a fresh start is sorted.
+    std::erase_if(rows_, [this](std::int32_t record) {
+        const TRecordView bytes = Record(record);
+        return !HoldsFolded(NameBytes(bytes), filter_) &&
+               !HoldsFolded(DeveloperBytes(bytes), filter_);
+    });
+    if (!within_kept)
+        ApplyOrder();
+}
+
+void TCatalogueRows::SortBy(TCatalogueColumn column, bool descending) {
+    order_column_ = column;
+    descending_ = descending;
+    ApplyOrder();
+}
+
+void TCatalogueRows::ApplyOrder() {
+    // Each row is sorted by its value as two numbers; a text by its folded characters,
+    // and equal values by their place in the file.
+    if (order_column_ == TCatalogueColumn::Number) {
+        if (!std::is_sorted(rows_.begin(), rows_.end()))
+            std::sort(rows_.begin(), rows_.end());
+    } else {
+        const auto keyed_row = [this](std::int32_t record) -> TKeyedRow {
+            const TRecordView bytes = Record(record);
+            switch (order_column_) {
+            case TCatalogueColumn::Name: {
+                const TFoldedField name(NameBytes(bytes));
+                return {name.Prefix(), name.Rest(), record};
+            }
+            case TCatalogueColumn::Developer: {
+                const TFoldedField developer(DeveloperBytes(bytes));
+                return {developer.Prefix(), developer.Rest(), record};
+            }
+            case TCatalogueColumn::ReleaseDate:
+                return {OrderedBits(ReleaseDateOf(bytes)), 0, record};
+            case TCatalogueColumn::Memory:
+                return {static_cast<std::uint32_t>(MemoryKBOf(bytes)) ^ 0x8000'0000U, 0, record};
+            case TCatalogueColumn::Number:
+                break;
+            }
+            return {0, 0, record};
+        };
+        std::vector<TKeyedRow> keyed(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            keyed[i] = keyed_row(rows_[i]);
+        std::sort(keyed.begin(), keyed.end(), [](const TKeyedRow& a, const TKeyedRow& b) {
+            if (a.Key != b.Key)
+                return a.Key < b.Key;
+            if (a.Rest != b.Rest)
+                return a.Rest < b.Rest;
+            return a.Record < b.Record;
+        });
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rows_[i] = keyed[i].Record;
+    }
+    if (descending_)
+        std::reverse(rows_.begin(), rows_.end());
+}
+
+} // namespace catalog
