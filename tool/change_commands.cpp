@@ -29,9 +29,8 @@ int RunEdit(const std::string& catalogue, const std::string& number, const TEdit
         edit.Month = date->Month;
         edit.Year = date->Year;
     }
-    const bool changed = WriteOrLeaveAsItWas(catalogue, diagnostics, [&] {
-        return EditCatalogueRecord(catalogue, record->First, edit);
-    });
+    const bool changed = WriteOrLeaveAsItWas(
+        catalogue, [&] { return EditCatalogueRecord(catalogue, record->First, edit); });
     ReportMade(out, diagnostics, EditMessage(catalogue, record->First, changed) + "\n",
                "the change is made");
     return exit_status::Success;
@@ -47,8 +46,8 @@ int RunDelete(const std::string& catalogue, const std::vector<std::string>& rang
                               "'" + text + "' is neither a record number nor a range such as 4-9");
         parsed.push_back(*range);
     }
-    const bool changed = WriteOrLeaveAsItWas(
-        catalogue, diagnostics, [&] { return DeleteCatalogueRecords(catalogue, parsed); });
+    const bool changed =
+        WriteOrLeaveAsItWas(catalogue, [&] { return DeleteCatalogueRecords(catalogue, parsed); });
     ReportMade(out, diagnostics, DeleteMessage(catalogue, parsed, ranges, changed) + "\n",
                "the change is made");
     return exit_status::Success;

@@ -7,10 +7,13 @@
 #include "formats/csv_reader.h"
 #include "operations/catalogue_changes.h"
 #include "storage/in_out_error.h"
+#include "storage/stop_signals.h"
 #include "tool/command_table.h"
 #include "tool/exit_status.h"
 #include "tool/tool_errors.h"
 
+#include <cerrno>
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <new>
@@ -63,6 +66,16 @@ int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
         }
         diagnostics.Error(error.what());
         return status;
+    } catch (const EStopped& stop) {
+        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " +
+                          context.Catalogue);
+        return exit_status::BySignal(stop.Signal());
+    } catch (const EOutputError& error) {
+        // A reader that went away (`| head`) wanted no more: no message, as when the
+        // signal ends a program.
+        if (error.ErrorNumber() == EPIPE)
+            return exit_status::BySignal(SIGPIPE);
+        diagnostics.Error(error.what());
     } catch (const EChangeNotDurable& error) {
         diagnostics.Error(context.Catalogue + ": " + error.what() +
                           "; the change is made, but a power cut could still take it back");
@@ -91,9 +104,12 @@ int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
 } // namespace
 
 int RunInErrorFrame(const TFrameContext& context, TOutput& out, TDiagnostics& diagnostics,
-                    const std::function<int()>& command) {
+                    const std::function<TCommandEnd()>& command) {
     try {
-        return command();
+        const TCommandEnd end = command();
+        if (!end.Note.empty())
+            diagnostics.Error(end.Note);
+        return end.Status;
     } catch (const EOutputError&) {
         // Standard output itself failed: nothing more goes there.
         return Report(context, diagnostics);
