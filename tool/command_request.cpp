@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "tool/command_request.h"
 
+#include "conversions/text_marks.h"
 #include "tool/tool_errors.h"
 
 #include <algorithm>
@@ -35,9 +36,7 @@ std::string CommandNames() {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
     return lower;
 }
 
