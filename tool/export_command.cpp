@@ -3,10 +3,10 @@
 
 #include "tool/export_command.h"
 
+#include "operations/export_file.h"
 #include "operations/exports.h"
 #include "tool/exit_status.h"
 #include "tool/progress_line.h"
-#include "tool/replacing_file.h"
 
 namespace catalog::tool {
 
@@ -20,8 +20,7 @@ int RunExport(const std::string& catalogue, const TExportOptions& options, TOutp
     if (options.OutputFile.empty()) {
         tally = ExportRecords(reader, options.Layout, out);
     } else {
-        RefuseExportIntoCatalogue(options.OutputFile, catalogue);
-        TReplacingFile file(options.OutputFile);
+        TExportFile file(options.OutputFile, catalogue);
         TOutput file_out(file.Handle(), options.OutputFile);
         tally = ExportRecords(reader, options.Layout, file_out);
         file.PutInPlace();
