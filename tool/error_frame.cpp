@@ -6,6 +6,7 @@
 #include "conversions/error_text.h"
 #include "formats/csv_reader.h"
 #include "operations/catalogue_changes.h"
+#include "operations/missing_folder.h"
 #include "storage/in_out_error.h"
 #include "storage/stop_signals.h"
 #include "tool/command_table.h"
@@ -15,7 +16,6 @@
 #include <cerrno>
 #include <csignal>
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <system_error>
 
@@ -31,10 +31,8 @@ std::string AtLine(const std::string& file, std::int64_t line) {
 std::string CatalogueMessage(const std::string& catalogue, const EInOutError& error) {
     std::string message = catalogue + ": ";
     if (error.Code() == io_code::FileNotFound || error.Code() == io_code::PathNotFound) {
-        const std::filesystem::path folder = std::filesystem::path(catalogue).parent_path();
-        std::error_code unknown;
-        if (!folder.empty() && !std::filesystem::is_directory(folder, unknown))
-            return message + error.what() + ": there is no folder " + folder.string() +
+        if (const std::optional<std::string> folder = MissingFolderOf(catalogue))
+            return message + error.what() + ": there is no folder " + *folder +
                    "/; make it, or name another catalogue with --file";
     }
     return message + ErrorBoxText(error.what());
