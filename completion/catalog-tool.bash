@@ -25,7 +25,7 @@ _catalog_tool_values() {
     --file | --output | -o) echo FILE ;;
     --format)
         case $1 in
-        export | list) echo "csv json" ;;
+        export) echo "csv json" ;;
         *) echo "text csv json" ;;
         esac
         ;;
@@ -89,7 +89,12 @@ _catalog_tool() {
         elif [[ $values == TEXT ]]; then
             return
         elif [[ -n $values ]]; then
-            mapfile -t COMPREPLY < <(compgen -W "$values" -- "$current")
+            # Quoted for the shell, so that a ';' completed is the delimiter, not the
+            # end of the command.
+            local value
+            while IFS= read -r value; do
+                COMPREPLY+=("$(printf '%q' "$value")")
+            done < <(compgen -W "$values" -- "$current")
             return
         fi
     fi

@@ -3,6 +3,7 @@
 
 #include "formats/column_names.h"
 
+#include "conversions/text_marks.h"
 #include "formats/export_formats.h"
 
 #include <algorithm>
@@ -40,8 +41,8 @@ std::string FoldedColumnName(std::string_view field) {
     std::string folded;
     for (std::size_t at = 0; at < field.size(); ++at) {
         const auto byte = static_cast<unsigned char>(field[at]);
-        if (byte >= 'A' && byte <= 'Z') {
-            folded += static_cast<char>(byte - 'A' + 'a');
+        if (byte < 0x80) {
+            folded += LowerAscii(field[at]);
             continue;
         }
         // Cyrillic letters are two bytes of UTF-8, D0 or D1 and a continuation byte.

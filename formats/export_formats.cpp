@@ -6,20 +6,20 @@
 #include "conversions/date_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "conversions/text_marks.h"
 #include "formats/column_names.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CATALOG_PORTABLE_SCAN)
 #include <emmintrin.h>
 #endif
 
 namespace catalog {
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 // What one pass over a field's bytes finds: whether CSV must quote it, whether JSON must
@@ -50,7 +50,9 @@ bool HasBlankEnd(std::string_view bytes) {
     return !bytes.empty() && (is_blank(bytes.front()) || is_blank(bytes.back()));
 }
 
-#if defined(__SSE2__)
+// CATALOG_PORTABLE_SCAN builds the portable scan where the vector one would do, so
+// that a test runs it on this machine too.
+#if defined(__SSE2__) && !defined(CATALOG_PORTABLE_SCAN)
 
 // The text field at offset, read as its count byte and 15 character bytes in one load:
 // a field is 16 bytes of the record, so every export line tests its two texts at once.
@@ -222,7 +224,7 @@ std::string ExportPreamble(const TExportLayout& layout) {
     if (layout.Format != TExportFormat::Csv)
         return text;
     if (layout.ByteOrderMark && layout.Encoding == TTextEncoding::Utf8)
-        text += ByteOrderMark;
+        text += Utf8ByteOrderMark;
     if (layout.Header && layout.WindowCaptions)
         text += CaptionHeader(layout);
     else if (layout.Header)

@@ -123,4 +123,20 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
     }
 }
 
+std::optional<std::string> TextFieldRefusal(std::string_view column, std::string_view text) {
+    TShortText field{};
+    const TFieldReading reading = ReadTextField(text, field);
+    // Typed text has no file to save again nor an encoding to name.
+    if (reading == TFieldReading::NotUtf8)
+        return std::string(column) + " is not UTF-8 text; type it in a UTF-8 terminal";
+    return TextFieldProblem(column, text, reading);
+}
+
+std::variant<TDateTexts, std::string> ReleaseDateTexts(std::string_view text) {
+    auto date_texts = ReadDateText(text);
+    if (auto* problem = std::get_if<std::string>(&date_texts))
+        *problem = "release date " + *problem;
+    return date_texts;
+}
+
 } // namespace catalog

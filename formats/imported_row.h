@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "conversions/date_text.h"
 #include "formats/csv_reader.h"
 #include "storage/product_record.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace catalog {
@@ -29,5 +32,13 @@ std::variant<TColumnOrder, std::string> ColumnsOfHeader(const TCsvRow& row);
 // does not exist named with its text.
 std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
                                                       const TColumnOrder& columns);
+
+// The import's rules for one field typed apart from a row (edit's --name, say): why the
+// text cannot be the named text field (not UTF-8, longer than 15 characters), nothing
+// when it can; and a release date's texts, or why their form is refused (not
+// YYYY-MM-DD or D.M.YYYY, a two-digit year), in the import's words. Whether the date
+// exists is then the add window's conversion's to say.
+std::optional<std::string> TextFieldRefusal(std::string_view column, std::string_view text);
+std::variant<TDateTexts, std::string> ReleaseDateTexts(std::string_view text);
 
 } // namespace catalog

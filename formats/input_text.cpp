@@ -3,6 +3,7 @@
 #include "formats/input_text.h"
 
 #include "conversions/text_field.h"
+#include "conversions/text_marks.h"
 #include "formats/column_names.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 namespace catalog {
 namespace {
 
-constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view Utf16LeMark = "\xFF\xFE";
 constexpr std::string_view Utf16BeMark = "\xFE\xFF";
 constexpr std::array<char, 3> Delimiters{',', ';', '\t'};
 
@@ -98,10 +97,10 @@ TInputEncoding Utf8OrWindows1251(std::string_view bytes) {
 TDetectedEncoding DetectEncoding(std::string_view first_bytes,
                                  std::optional<TInputEncoding> forced) {
     TDetectedEncoding marked;
-    if (first_bytes.starts_with(Utf8Mark))
-        marked = {TInputEncoding::Utf8, Utf8Mark.size()};
-    else if (first_bytes.starts_with(Utf16LeMark))
-        marked = {TInputEncoding::Utf16Le, Utf16LeMark.size()};
+    if (first_bytes.starts_with(Utf8ByteOrderMark))
+        marked = {TInputEncoding::Utf8, Utf8ByteOrderMark.size()};
+    else if (first_bytes.starts_with(Utf16LeByteOrderMark))
+        marked = {TInputEncoding::Utf16Le, Utf16LeByteOrderMark.size()};
     else if (first_bytes.starts_with(Utf16BeMark))
         marked = {TInputEncoding::Utf16Be, Utf16BeMark.size()};
     if (forced) {
@@ -151,19 +150,19 @@ void TUtf8Decoder::DecodeUtf16(std::string_view bytes, std::string& text) {
         const char32_t unit = little ? first | (second << 8) : (first << 8) | second;
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             if (high_surrogate_ != 0)
-                PutUtf8(text, 0xFFFD);
+                PutUtf8(text, ReplacementCharacter);
             high_surrogate_ = unit;
             continue;
         }
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
             PutUtf8(text, high_surrogate_ != 0
                               ? 0x10000 + ((high_surrogate_ - 0xD800) << 10) + (unit - 0xDC00)
-                              : 0xFFFD);
+                              : ReplacementCharacter);
             high_surrogate_ = 0;
             continue;
         }
         if (high_surrogate_ != 0) {
-            PutUtf8(text, 0xFFFD);
+            PutUtf8(text, ReplacementCharacter);
             high_surrogate_ = 0;
         }
         PutUtf8(text, unit);

@@ -5,6 +5,7 @@
 #include "conversions/integer_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "operations/counted.h"
 #include "storage/catalogue_replacement.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void RequireRecord(std::int64_t number, std::int64_t records) {
 }
 
 std::string RecordsText(std::int64_t records) {
-    return std::to_string(records) + (records == 1 ? " record" : " records");
+    return Counted(records, "record");
 }
 
 // Whether the old catalogue's whole records are these, compared a block at a time.

@@ -3,6 +3,7 @@
 #include "operations/export_file.h"
 
 #include "operations/file_error.h"
+#include "operations/missing_folder.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,10 +21,8 @@ namespace {
 [[noreturn]] void FailToOpen(const std::string& name, int error) {
     if (error == EISDIR)
         throw EFileError(name, 0, "names a folder; give a file name");
-    const std::filesystem::path folder = std::filesystem::path(name).parent_path();
-    std::error_code unknown;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, unknown))
-        throw EFileError(name, 0, "there is no folder " + folder.string() + "/");
+    if (const std::optional<std::string> folder = MissingFolderOf(name))
+        throw EFileError(name, 0, "there is no folder " + *folder + "/");
     FailToSave(name, error);
 }
 

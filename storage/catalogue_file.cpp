@@ -24,8 +24,7 @@ constexpr std::int64_t RecordSize = record_layout::Size;
 // A missing file gives code 2 only when its folder exists; a folder that is missing
 // (or was removed while it was the working folder) gives code 3.
 int CodeForMissing(const std::string& file_name) {
-    const auto slash = file_name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : file_name.substr(0, slash + 1);
+    const std::string folder = FolderOf(file_name);
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_nlink == 0)
         return io_code::PathNotFound;

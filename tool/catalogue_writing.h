@@ -8,29 +8,24 @@
 #include "tool/output.h"
 #include "tool/tool_errors.h"
 
-#include <csignal>
 #include <exception>
 #include <string>
 
 namespace catalog::tool {
 
 // Runs write, a command's change of the catalogue, and gives back what it returns. A
-// failure leaves the catalogue as it was and says so: a stop signal ends the tool by that
-// signal after a message; anything else is raised as ENothingWritten, the cause nested,
-// for the error frame. The one failure after the change is in place, its folder's sync,
-// is raised as it is. A reader of the tool's output that went away ends no change part
-// way or after it is made, so a broken pipe is an error of the write, not a signal.
+// failure leaves the catalogue as it was and says so: it is raised as ENothingWritten,
+// the cause nested, for the error frame. A stop signal, which the frame words itself,
+// and the one failure after the change is in place, its folder's sync, are raised as
+// they are.
 template <typename Write>
-auto WriteOrLeaveAsItWas(const std::string& catalogue, TDiagnostics& diagnostics, Write&& write)
-    -> decltype(write()) {
-    static_cast<void>(::signal(SIGPIPE, SIG_IGN));
+auto WriteOrLeaveAsItWas(const std::string& catalogue, Write&& write) -> decltype(write()) {
     try {
         return write();
     } catch (const EChangeNotDurable&) {
         throw;
-    } catch (const EStopped& stop) {
-        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " + catalogue);
-        EndBySignal(stop.Signal());
+    } catch (const EStopped&) {
+        throw;
     } catch (...) {
         std::throw_with_nested(ENothingWritten(catalogue));
     }

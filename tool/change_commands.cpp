@@ -3,6 +3,7 @@
 #include "tool/change_commands.h"
 
 #include "conversions/date_text.h"
+#include "formats/imported_row.h"
 #include "operations/catalogue_edits.h"
 #include "tool/catalogue_writing.h"
 #include "tool/exit_status.h"
@@ -17,21 +18,33 @@ int RunEdit(const std::string& catalogue, const std::string& number, const TEdit
         throw EUsageError("edit", "'" + number + "' is not a record number");
     if (!texts.Name && !texts.Date && !texts.Developer && !texts.Memory)
         throw EUsageError("edit", "give at least one of --name, --date, --developer, --memory");
+    // The texts are taken by the import's rules and words, so that an edit stores
+    // nothing an import would refuse; the add window's conversions then make them the
+    // record's fields.
+    for (const auto& [column, text] :
+         {std::pair{"name", &texts.Name}, std::pair{"developer", &texts.Developer}}) {
+        if (*text) {
+            if (std::optional<std::string> refusal = TextFieldRefusal(column, **text))
+                throw EUsageError("edit", *refusal);
+        }
+    }
     TRecordEdit edit;
     edit.Name = texts.Name;
     edit.Developer = texts.Developer;
     edit.Memory = texts.Memory;
     if (texts.Date) {
-        const std::optional<TDateTexts> date = SplitDottedDate(*texts.Date);
-        if (!date)
+        if (!SplitDottedDate(*texts.Date))
             throw EUsageError("edit", "'" + *texts.Date + "' is not a date of the form D.M.YYYY");
-        edit.Day = date->Day;
-        edit.Month = date->Month;
-        edit.Year = date->Year;
+        const auto date = ReleaseDateTexts(*texts.Date);
+        if (const auto* refusal = std::get_if<std::string>(&date))
+            throw EUsageError("edit", *refusal);
+        const TDateTexts& parts = std::get<TDateTexts>(date);
+        edit.Day = parts.Day;
+        edit.Month = parts.Month;
+        edit.Year = parts.Year;
     }
-    const bool changed = WriteOrLeaveAsItWas(catalogue, diagnostics, [&] {
-        return EditCatalogueRecord(catalogue, record->First, edit);
-    });
+    const bool changed = WriteOrLeaveAsItWas(
+        catalogue, [&] { return EditCatalogueRecord(catalogue, record->First, edit); });
     ReportMade(out, diagnostics, EditMessage(catalogue, record->First, changed) + "\n",
                "the change is made");
     return exit_status::Success;
@@ -47,8 +60,8 @@ int RunDelete(const std::string& catalogue, const std::vector<std::string>& rang
                               "'" + text + "' is neither a record number nor a range such as 4-9");
         parsed.push_back(*range);
     }
-    const bool changed = WriteOrLeaveAsItWas(
-        catalogue, diagnostics, [&] { return DeleteCatalogueRecords(catalogue, parsed); });
+    const bool changed =
+        WriteOrLeaveAsItWas(catalogue, [&] { return DeleteCatalogueRecords(catalogue, parsed); });
     ReportMade(out, diagnostics, DeleteMessage(catalogue, parsed, ranges, changed) + "\n",
                "the change is made");
     return exit_status::Success;

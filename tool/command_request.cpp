@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "tool/command_request.h"
 
+#include "conversions/text_marks.h"
 #include "tool/tool_errors.h"
 
 #include <algorithm>
@@ -35,9 +36,7 @@ std::string CommandNames() {
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerAscii);
     return lower;
 }
 
@@ -115,11 +114,11 @@ class TReader {
                                           " (a command's options come after its name)");
             throw EUsageError(CommandName(), CommandName() + " has no option " + Quoted(name));
         }
-        if (option->Long == "--help") {
+        if (option->Id == TOptionId::Help) {
             request_.Help = true;
             return;
         }
-        if (option->Long == "--version") {
+        if (option->Id == TOptionId::Version) {
             request_.Version = true;
             return;
         }
@@ -137,14 +136,14 @@ class TReader {
         } else if (inline_value) {
             throw EUsageError(CommandName(), std::string(option->Long) + " takes no value");
         }
-        const bool given_before =
-            option->Long == "--file" ? request_.Catalogue.has_value() : request_.Has(option->Long);
+        const bool given_before = option->Id == TOptionId::File ? request_.Catalogue.has_value()
+                                                                : request_.Has(option->Id);
         if (given_before)
             throw EUsageError(CommandName(), std::string(option->Long) + " given twice");
-        if (option->Long == "--file")
+        if (option->Id == TOptionId::File)
             request_.Catalogue = value;
         else
-            request_.Options.emplace(option->Long, value);
+            request_.Options.emplace(option->Id, value);
     }
 
     std::string ChosenValue(const TOptionSpec& option, const std::string& value) const {
@@ -185,8 +184,8 @@ class TReader {
 
 } // namespace
 
-std::optional<std::string> TCommandRequest::Option(std::string_view long_name) const {
-    const auto found = Options.find(long_name);
+std::optional<std::string> TCommandRequest::Option(TOptionId option) const {
+    const auto found = Options.find(option);
     if (found == Options.end())
         return std::nullopt;
     return found->second;

@@ -22,11 +22,11 @@ struct TCommandRequest {
     bool Version = false;
 
     // The option's value (its choice in lower case), or "" for a flag given; nothing
-    // when the option was not given. Named by its long form.
-    std::optional<std::string> Option(std::string_view long_name) const;
-    bool Has(std::string_view long_name) const { return Option(long_name).has_value(); }
+    // when the option was not given.
+    std::optional<std::string> Option(TOptionId option) const;
+    bool Has(TOptionId option) const { return Options.contains(option); }
 
-    std::map<std::string, std::string, std::less<>> Options;
+    std::map<TOptionId, std::string> Options;
 };
 
 // Reads the words after the tool's name. Options may come before or after the

@@ -8,8 +8,34 @@
 
 namespace catalog::tool {
 
+struct TCommandRequest;
+struct TCommandEnd;
+class TOutput;
+class TDiagnostics;
+
+// Every option of the tool, as a command's handler asks for it; the table below gives
+// each its long and short names.
+enum class TOptionId {
+    File,
+    Help,
+    Version,
+    Output,
+    Format,
+    Spreadsheet,
+    Delimiter,
+    Encoding,
+    Bom,
+    DateFormat,
+    NoHeader,
+    Name,
+    Date,
+    Developer,
+    Memory,
+};
+
 // One option of a command: "--format FORMAT" or a flag such as "--bom".
 struct TOptionSpec {
+    TOptionId Id;
     std::string_view Long;      // "--format"
     std::string_view Short;     // "-o", or empty
     std::string_view ValueName; // "FORMAT"; empty for a flag
@@ -18,18 +44,31 @@ struct TOptionSpec {
     std::vector<std::string_view> Choices = {};
 };
 
-// One subcommand: its name, what it does, its arguments and options, and the texts of
-// its help.
+// What one exit status of a command means, for its help.
+struct TStatusMeaning {
+    int Status;
+    std::string_view Meaning;
+};
+
+// Does what a command line asks of a command, its arguments checked against its spec.
+using TCommandHandler = TCommandEnd (*)(const TCommandRequest& request, TOutput& out,
+                                        TDiagnostics& diagnostics);
+
+// One subcommand: its name, what it does, its arguments and options, the texts of its
+// help, and the handler that runs it.
 struct TCommandSpec {
     std::string_view Name;
+    TCommandHandler Run;
     std::string_view Summary;
     std::vector<std::string_view> Arguments; // "FILE.csv"; each is required
     std::string_view ArgumentHelp;           // lines explaining them
     std::vector<TOptionSpec> Options;
-    std::string_view ExitStatus;
+    std::vector<TStatusMeaning> ExitStatus;
     std::string_view Examples;
     // Whether the last argument may be given more than once.
     bool RepeatsLast = false;
+    // Whether the first argument is a file the command reads, named in its messages.
+    bool ReadsFile = false;
 };
 
 // The options every command takes, before or after its name.
@@ -37,6 +76,9 @@ const std::vector<TOptionSpec>& CommonOptions();
 
 // Every subcommand, in the order the help lists them.
 const std::vector<TCommandSpec>& Commands();
+
+// The long name of an option ("--delimiter"), for messages.
+std::string_view LongName(TOptionId option);
 
 // The subcommand of that name; nullptr when there is none.
 const TCommandSpec* FindCommand(std::string_view name);

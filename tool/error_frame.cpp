@@ -6,13 +6,16 @@
 #include "conversions/error_text.h"
 #include "formats/csv_reader.h"
 #include "operations/catalogue_changes.h"
+#include "operations/missing_folder.h"
 #include "storage/in_out_error.h"
+#include "storage/stop_signals.h"
 #include "tool/command_table.h"
 #include "tool/exit_status.h"
 #include "tool/tool_errors.h"
 
+#include <cerrno>
+#include <csignal>
 #include <exception>
-#include <filesystem>
 #include <new>
 #include <system_error>
 
@@ -28,10 +31,8 @@ std::string AtLine(const std::string& file, std::int64_t line) {
 std::string CatalogueMessage(const std::string& catalogue, const EInOutError& error) {
     std::string message = catalogue + ": ";
     if (error.Code() == io_code::FileNotFound || error.Code() == io_code::PathNotFound) {
-        const std::filesystem::path folder = std::filesystem::path(catalogue).parent_path();
-        std::error_code unknown;
-        if (!folder.empty() && !std::filesystem::is_directory(folder, unknown))
-            return message + error.what() + ": there is no folder " + folder.string() +
+        if (const std::optional<std::string> folder = MissingFolderOf(catalogue))
+            return message + error.what() + ": there is no folder " + *folder +
                    "/; make it, or name another catalogue with --file";
     }
     return message + ErrorBoxText(error.what());
@@ -63,6 +64,16 @@ int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
         }
         diagnostics.Error(error.what());
         return status;
+    } catch (const EStopped& stop) {
+        diagnostics.Error(std::string(stop.what()) + "; nothing was written to " +
+                          context.Catalogue);
+        return exit_status::BySignal(stop.Signal());
+    } catch (const EOutputError& error) {
+        // A reader that went away (`| head`) wanted no more: no message, as when the
+        // signal ends a program.
+        if (error.ErrorNumber() == EPIPE)
+            return exit_status::BySignal(SIGPIPE);
+        diagnostics.Error(error.what());
     } catch (const EChangeNotDurable& error) {
         diagnostics.Error(context.Catalogue + ": " + error.what() +
                           "; the change is made, but a power cut could still take it back");
@@ -91,9 +102,12 @@ int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
 } // namespace
 
 int RunInErrorFrame(const TFrameContext& context, TOutput& out, TDiagnostics& diagnostics,
-                    const std::function<int()>& command) {
+                    const std::function<TCommandEnd()>& command) {
     try {
-        return command();
+        const TCommandEnd end = command();
+        if (!end.Note.empty())
+            diagnostics.Error(end.Note);
+        return end.Status;
     } catch (const EOutputError&) {
         // Standard output itself failed: nothing more goes there.
         return Report(context, diagnostics);

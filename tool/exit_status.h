@@ -16,6 +16,17 @@ inline constexpr int NothingFound = 1;
 inline constexpr int Failure = 2;
 // The command line could not be understood (EX_USAGE of sysexits.h).
 inline constexpr int Usage = 64;
+// Stopped by a signal (Ctrl-C, SIGTERM, a closed terminal) or by the reader of the
+// output gone: 128 and the signal, as a shell shows a program that signal ended (130
+// for Ctrl-C). The tool then ends by that signal.
+inline constexpr int BySignalBase = 128;
+constexpr int BySignal(int signal_number) {
+    return BySignalBase + signal_number;
+}
+// The signal a status of BySignal names; 0 for any other status.
+constexpr int SignalOf(int status) {
+    return status > BySignalBase ? status - BySignalBase : 0;
+}
 } // namespace exit_status
 
 // The name the tool calls itself in its messages.

@@ -12,11 +12,11 @@
 
 namespace catalog::tool {
 
-int RunImport(const std::string& catalogue, const TImportOptions& options, TOutput& out,
-              TDiagnostics& diagnostics) {
+TCommandEnd RunImport(const std::string& catalogue, const TImportOptions& options, TOutput& out,
+                      TDiagnostics& diagnostics) {
     TImportTarget target(catalogue);
     TImportReader csv(options.CsvFile, options.Csv);
-    const TImportDone done = WriteOrLeaveAsItWas(catalogue, diagnostics, [&] {
+    const TImportDone done = WriteOrLeaveAsItWas(catalogue, [&] {
         std::vector<TProductRecord> records;
         {
             const TProgressLine progress(
@@ -27,13 +27,12 @@ int RunImport(const std::string& catalogue, const TImportOptions& options, TOutp
         }
         return target.Apply(records, options.Mode);
     });
-    if (done.Outcome == TImportOutcome::NoRows) {
-        diagnostics.Error(NothingToImportMessage(csv.ShownName()));
-        return exit_status::NothingFound;
-    }
+    if (done.Outcome == TImportOutcome::NoRows)
+        return {.Status = exit_status::NothingFound,
+                .Note = NothingToImportMessage(csv.ShownName())};
     ReportMade(out, diagnostics, ImportDoneMessage(catalogue, done) + "\n",
                "the records are in " + catalogue);
-    return exit_status::Success;
+    return {};
 }
 
 } // namespace catalog::tool

@@ -6,6 +6,7 @@
 #include "formats/csv_reader.h"
 #include "operations/imports.h"
 #include "tool/diagnostics.h"
+#include "tool/error_frame.h"
 #include "tool/output.h"
 
 #include <string>
@@ -30,7 +31,7 @@ struct TImportOptions {
 // once the catalogue was found usable. With Replace, the catalogue becomes the rows
 // instead, none included (the old one kept as the name with "~" added; nothing written
 // if it holds them already).
-int RunImport(const std::string& catalogue, const TImportOptions& options, TOutput& out,
-              TDiagnostics& diagnostics);
+TCommandEnd RunImport(const std::string& catalogue, const TImportOptions& options, TOutput& out,
+                      TDiagnostics& diagnostics);
 
 } // namespace catalog::tool

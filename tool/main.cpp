@@ -4,14 +4,20 @@
 // catalog-tool: export, import, check and the three searches of the catalogue from a
 // shell.
 #include "storage/process_start.h"
+#include "storage/stop_signals.h"
 #include "storage/system_calls.h"
 #include "tool/command_line.h"
 #include "tool/exit_status.h"
 
+#include <csignal>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
     catalog::PrepareProcess();
+    // A reader of the output that went away is an error of the write, not a signal: it
+    // ends no change part way or after it is made; the error frame gives a search or an
+    // export whose reader left the status of the signal.
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     // The error frame reports every failure of a command; this is for what could fail
     // around it (no memory for the output's buffer, say), which ends with a word rather
     // than a core dump.
@@ -20,7 +26,12 @@ int main(int argc, char** argv) {
         catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
         if (diagnostics.IsTerminal() && ::isatty(STDOUT_FILENO) == 1)
             out.ShareTerminalWith(diagnostics);
-        return catalog::tool::RunTool(argc, argv, out, diagnostics);
+        const int status = catalog::tool::RunTool(argc, argv, out, diagnostics);
+        // Ended by a signal, as if it had never been caught: the shell shows the status
+        // it shows for that signal, and a script's loop stops at Ctrl-C.
+        if (const int signal_number = catalog::tool::exit_status::SignalOf(status))
+            catalog::EndBySignal(signal_number);
+        return status;
     } catch (...) {
         constexpr char Message[] = "catalog-tool: out of memory or another failure of the "
                                    "system; nothing more could be done\n";

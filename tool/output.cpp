@@ -35,7 +35,7 @@ void TOutput::WriteBuffer() {
     const std::size_t size = used_;
     used_ = 0;
     if (const int error_number = WriteStream(handle_, buffer_.get(), size); error_number != 0)
-        throw EOutputError(name_ + ": " + std::strerror(error_number));
+        throw EOutputError(name_ + ": " + std::strerror(error_number), error_number);
 }
 
 void FlushWhatWasRead(TOutput& out) noexcept {

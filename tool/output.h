@@ -16,7 +16,13 @@ namespace catalog::tool {
 // system's.
 class EOutputError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    EOutputError(const std::string& message, int error_number)
+        : std::runtime_error(message), error_number_(error_number) {}
+    // The system's error number (EPIPE for a reader gone).
+    int ErrorNumber() const noexcept { return error_number_; }
+
+  private:
+    int error_number_;
 };
 
 // Standard output (or the file export -o writes), written in large blocks. Flush

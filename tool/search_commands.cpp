@@ -120,6 +120,17 @@ void RunSearch(const std::string& catalogue, TDiagnostics& diagnostics,
     search(file);
 }
 
+// Whether a period's last day comes before its first, both being dates; a search of it
+// finds nothing, and the user meant the days the other way round.
+bool EndsBeforeItStarts(const TDateTexts& start, const TDateTexts& end) {
+    try {
+        return ParseReleaseDate(end.Day, end.Month, end.Year) <
+               ParseReleaseDate(start.Day, start.Month, start.Year);
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
 int FoundStatus(bool found) {
     return found ? exit_status::Success : exit_status::NothingFound;
 }
@@ -179,6 +190,10 @@ int RunDeveloper(const std::string& catalogue, std::string_view developer, std::
                               "': " + ErrorBoxText(error.what()));
     }
     out.Flush();
+    if (lines.Printed() == 0 && EndsBeforeItStarts(*start_boxes, *end_boxes))
+        diagnostics.Plain(std::string(ToolName) + ": note: the period ends (" + std::string(end) +
+                          ") before it starts (" + std::string(start) +
+                          "); give the first day first");
     return FoundStatus(lines.Printed() > 0);
 }
 

@@ -131,7 +131,8 @@ void ImportCsv(benchmark::State& state) {
     TimeAgainstRead(state, check_and_remove, [&] {
         TOutput out(quiet.NullFile.Handle());
         Require(RunImport(prepared.Imported.string(), {.CsvFile = prepared.Csv.string(), .Csv = {}},
-                          out, quiet.Diagnostics),
+                          out, quiet.Diagnostics)
+                    .Status,
                 "import");
     });
     check_and_remove();
@@ -181,7 +182,8 @@ void ReplaceCsv(benchmark::State& state) {
             Require(RunImport(
                         prepared.Changed.string(),
                         {.CsvFile = prepared.Csv.string(), .Csv = {}, .Mode = TImportMode::Replace},
-                        out, quiet.Diagnostics),
+                        out, quiet.Diagnostics)
+                        .Status,
                     "replace");
         });
     fs::remove(prepared.Changed);

@@ -49,6 +49,9 @@ TEST_F(ChangeCommands, ListNumbersEveryRecordInEachFormat) {
         {{"list"},
          "1: Editr - Soft - 15.6.2005 - 48\n2: База - Мастер - 1.1.2001 - 12\n"
          "3: Third - X - 2.2.2002 - 1\n4: Fourth - Y - 3.3.2003 - 2\n"},
+        {{"list", "--format", "text"},
+         "1: Editr - Soft - 15.6.2005 - 48\n2: База - Мастер - 1.1.2001 - 12\n"
+         "3: Third - X - 2.2.2002 - 1\n4: Fourth - Y - 3.3.2003 - 2\n"},
         {{"list", "--format", "csv"},
          "number,name,release_date,developer,memory_kb\r\n1,Editr,2005-06-15,Soft,48\r\n"
          "2,База,2001-01-01,Мастер,12\r\n3,Third,2002-02-02,X,1\r\n4,Fourth,2003-03-03,Y,2\r\n"},
@@ -159,6 +162,38 @@ TEST_F(ChangeCommands, MistakesAreNamedAndWriteNothing) {
         EXPECT_EQ(ReadAllBytes(catalogue_), before_);
         EXPECT_FALSE(fs::exists(backup_));
     }
+}
+
+// Edit takes its texts and dates by the import's rules and words, so that it stores
+// nothing an import of the same values would refuse.
+TEST_F(ChangeCommands, EditRefusesWhatImportRefuses) {
+    const std::string Usage = "\nUsage: catalog-tool [--file PATH] edit [OPTIONS] N\n"
+                              "Run 'catalog-tool edit --help' for more.\n";
+    const struct {
+        const char* Option;
+        std::string Value;
+        std::string Err;
+    } cases[] = {
+        {"--date", "1.1.05",
+         "catalog-tool: release date '1.1.05' has a year of 2 digits; write it with four (2004, "
+         "not 04)"},
+        {"--name", "Sixteen letters!",
+         "catalog-tool: name 'Sixteen letters!' is longer than 15 characters"},
+        {"--developer", "Девятнадцать букв!!",
+         "catalog-tool: developer 'Девятнадцать букв!!' is longer than 15 characters"},
+        {"--name", "a\xFF", "catalog-tool: name is not UTF-8 text; type it in a UTF-8 terminal"},
+    };
+    for (const auto& test_case : cases) {
+        SCOPED_TRACE(test_case.Value);
+        const auto result = Run({"edit", "1", test_case.Option, test_case.Value});
+        EXPECT_EQ(result.Status, 64);
+        EXPECT_EQ(result.Err, test_case.Err + Usage);
+        EXPECT_EQ(ReadAllBytes(catalogue_), before_);
+    }
+    // Fifteen characters, the most a field holds, are taken whole.
+    const auto fifteen = Run({"edit", "1", "--name", "Пятнадцать букв", "--date", "1.1.2005"});
+    EXPECT_EQ(fifteen.Status, 0) << fifteen.Err;
+    EXPECT_EQ(Records()[0], Product("Пятнадцать букв", 1, 1, 2005, "Soft", 48));
 }
 
 // The spreadsheet round trip: export, change the file, replace.

@@ -112,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                     .Err = "catalog-tool: the last day '31.4.2005': Invalid argument to date "
                            "encode." +
                            DeveloperUsage},
+        // Nothing is found, as in the window, with a note of the likely slip.
+        TSearchCase{.Name = "DeveloperWithThePeriodReversed",
+                    .Arguments = {"developer", "Soft", "15.6.2005", "1.1.2005"},
+                    .Status = 1,
+                    .Out = "",
+                    .Err = "catalog-tool: note: the period ends (1.1.2005) before it starts "
+                           "(15.6.2005); give the first day first\n"},
+        TSearchCase{.Name = "DeveloperOfNoneInAPeriodHasNoNote",
+                    .Arguments = {"developer", "Nobody", "1.1.2005", "15.6.2005"},
+                    .Status = 1},
         TSearchCase{.Name = "DeveloperWithoutRecordsConvertsNothing",
                     .Arguments = {"developer", "Nobody", "x.y.z", "x.y.z"},
                     .Status = 1},
