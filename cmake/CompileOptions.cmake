@@ -4,6 +4,10 @@
 # Options every target of the project links privately.
 add_library(catalog_options INTERFACE)
 target_compile_options(catalog_options INTERFACE -Wall -Wextra -Wpedantic)
+# The builds CI runs stop at a new warning rather than let it pass unread.
+if(CATALOG_WARNINGS_AS_ERRORS)
+    target_compile_options(catalog_options INTERFACE -Werror)
+endif()
 
 if(CATALOG_SANITIZE)
     target_compile_options(catalog_options INTERFACE

@@ -76,14 +76,15 @@ void ForEachRecord(TCatalogueFile& file, Filter&& filter, Examine&& examine) {
     }
 }
 
-// The frame of every search: binds the file to the catalogue and opens it (a missing
-// file raises before the output is touched), clears the output, hands the records
-// that pass filter to examine, and closes the file however the pass ends.
+// The frame of every search: binds the file to the catalogue and opens it for reading,
+// so that a catalogue the user may read but not write is searched too (a missing file
+// raises before the output is touched), clears the output, hands the records that pass
+// filter to examine, and closes the file however the pass ends.
 template <typename ClearOutput, typename Filter, typename Examine>
 void RunSearch(TCatalogueFile& file, std::string_view file_name, ClearOutput&& clear_output,
                Filter&& filter, Examine&& examine) {
     file.Bind(std::string(file_name));
-    file.OpenExisting();
+    file.OpenForReading();
     TCloseOnError close_on_error(file);
     clear_output();
     ForEachRecord(file, filter, examine);

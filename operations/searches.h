@@ -11,8 +11,8 @@
 namespace catalog {
 
 // Each search binds the file to the catalogue, "baza.dat" unless file_name names another
-// one, opens it (a missing file raises code 2 before the output is touched), clears the
-// output, examines every record from the first to the last, and leaves the file closed
+// one, opens it for reading (a missing file raises code 2 before the output is touched),
+// clears the output, examines every record from the first to the last, and leaves the file closed
 // however it ends. Texts are UTF-8.
 
 // Shows the last record whose name equals name exactly.

@@ -43,11 +43,11 @@ bool NamesHeldFile(const std::string& file_name, int handle) {
     struct stat named {};
     struct stat held {};
     if (::fstat(handle, &held) != 0)
-        throw EInOutError(CodeFromErrno(errno));
+        throw InOutErrorFromErrno(errno);
     if (::stat(file_name.c_str(), &named) != 0) {
         if (errno == ENOENT)
             return false;
-        throw EInOutError(CodeFromErrno(errno));
+        throw InOutErrorFromErrno(errno);
     }
     return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
@@ -60,8 +60,8 @@ class TCatalogueFile::THeldLock {
   public:
     explicit THeldLock(TCatalogueFile& file) : file_(file) { file_.LockFileInPlace(); }
     ~THeldLock() {
-        if (file_.handle_ >= 0)
-            ::flock(file_.handle_, LOCK_UN);
+        if (file_.handle_.IsOpen())
+            ::flock(file_.handle_.Get(), LOCK_UN);
     }
     THeldLock(const THeldLock&) = delete;
     THeldLock& operator=(const THeldLock&) = delete;
@@ -90,14 +90,12 @@ int TCatalogueFile::OpenWith(int flags) noexcept {
         // that a link named like the file points into.
         return (flags & O_CREAT) != 0 ? io_code::PathNotFound : CodeForMissing(file_name_);
     }
+    TFileHandle opened(handle);
     // Only an opening for reading alone succeeds on a folder; it is refused like the others.
     struct stat info {};
-    if ((flags & O_ACCMODE) == O_RDONLY && (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode))) {
-        const int error_number = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        ::close(handle);
-        return CodeFromErrno(error_number);
-    }
-    handle_ = handle;
+    if ((flags & O_ACCMODE) == O_RDONLY && (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)))
+        return CodeFromErrno(S_ISDIR(info.st_mode) ? EISDIR : errno);
+    handle_ = std::move(opened);
     read_only_ = (flags & O_ACCMODE) == O_RDONLY;
     return 0;
 }
@@ -124,10 +122,10 @@ void TCatalogueFile::OpenOrCreate() {
     // Created here, or by another program since the first try: either way, its name is
     // made durable before anything is written into it.
     const std::string target = RealPathOf(file_name_);
-    const int code = target.empty() ? CodeFromErrno(errno) : SyncFolder(FolderOf(target));
-    if (code != 0) {
+    const int error = target.empty() ? errno : SyncFolder(FolderOf(target));
+    if (error != 0) {
         ReleaseHandle();
-        throw EInOutError(code);
+        throw InOutErrorFromErrno(error);
     }
 }
 
@@ -140,8 +138,8 @@ void TCatalogueFile::OpenForReading() {
 std::int64_t TCatalogueFile::Length() const {
     RequireOpen();
     struct stat info {};
-    if (::fstat(handle_, &info) != 0)
-        throw EInOutError(CodeFromErrno(errno));
+    if (::fstat(handle_.Get(), &info) != 0)
+        throw InOutErrorFromErrno(errno);
     // Only a regular file's length counts: a device or a pipe has no records to read.
     return S_ISREG(info.st_mode) ? info.st_size : 0;
 }
@@ -154,7 +152,7 @@ std::int32_t TCatalogueFile::RecordCount() const {
 void TCatalogueFile::SeekRecord(std::int64_t record_number) {
     RequireOpen();
     if (record_number < 0 || record_number > std::numeric_limits<std::int64_t>::max() / RecordSize)
-        throw EInOutError(CodeFromErrno(EINVAL));
+        throw InOutErrorFromErrno(EINVAL);
     position_ = record_number * RecordSize;
 }
 
@@ -170,9 +168,9 @@ bool TCatalogueFile::AtEnd() const {
 TProductRecord TCatalogueFile::ReadRecord() {
     RequireOpen();
     TRecordBytes bytes{};
-    const ssize_t got = ReadOnce(handle_, bytes.data(), bytes.size(), position_);
+    const ssize_t got = ReadOnce(handle_.Get(), bytes.data(), bytes.size(), position_);
     if (got < 0)
-        throw EInOutError(CodeFromErrno(errno));
+        throw InOutErrorFromErrno(errno);
     if (static_cast<std::size_t>(got) < bytes.size())
         throw EInOutError(io_code::ReadBeyondEnd);
     position_ += RecordSize;
@@ -188,16 +186,16 @@ std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
         // than it would, which spares a pass over a catalogue not yet in memory some of
         // its waits. Only a hint, so whether it is taken does not matter.
         if (first_block && known_length_ > 0)
-            static_cast<void>(::posix_fadvise(handle_, 0, 0, POSIX_FADV_SEQUENTIAL));
+            static_cast<void>(::posix_fadvise(handle_.Get(), 0, 0, POSIX_FADV_SEQUENTIAL));
     }
     const std::int64_t whole_left = (known_length_ - position_) / RecordSize * RecordSize;
     const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(
         whole_left, static_cast<std::int64_t>(buffer.size() / RecordSize * RecordSize)));
     if (wanted == 0)
         return 0;
-    const ssize_t got = ReadOnce(handle_, buffer.data(), wanted, position_);
+    const ssize_t got = ReadOnce(handle_.Get(), buffer.data(), wanted, position_);
     if (got < 0)
-        throw EInOutError(CodeFromErrno(errno));
+        throw InOutErrorFromErrno(errno);
     const std::size_t records = static_cast<std::size_t>(got) / RecordSize;
     position_ += static_cast<std::int64_t>(records) * RecordSize;
     read_position_.store(position_, std::memory_order_relaxed);
@@ -208,34 +206,34 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
     RequireWritable();
     const TRecordBytes bytes = EncodeRecord(record);
     const std::int64_t size_before = Length();
-    const TWriteResult written = WriteWhole(handle_, bytes.data(), bytes.size(), position_);
-    if (written.Code != 0) {
+    const TWriteResult written = WriteWhole(handle_.Get(), bytes.data(), bytes.size(), position_);
+    if (written.Error != 0) {
         // Take back the part of a record that made it past the old end, so that the
         // file is as it was and the position stays on its record boundary.
         if (written.Done > 0 && position_ + static_cast<std::int64_t>(written.Done) > size_before) {
-            [[maybe_unused]] const int ignored = ::ftruncate(handle_, size_before);
+            [[maybe_unused]] const int ignored = ::ftruncate(handle_.Get(), size_before);
         }
-        throw EInOutError(written.Code);
+        throw InOutErrorFromErrno(written.Error);
     }
     position_ += RecordSize;
 }
 
 void TCatalogueFile::LockFileInPlace() {
     for (;;) {
-        if (RetryOnInterrupt([&] { return ::flock(handle_, LOCK_EX); }) != 0)
-            throw EInOutError(CodeFromErrno(errno));
+        if (RetryOnInterrupt([&] { return ::flock(handle_.Get(), LOCK_EX); }) != 0)
+            throw InOutErrorFromErrno(errno);
         bool in_place = false;
         try {
-            in_place = NamesHeldFile(file_name_, handle_);
+            in_place = NamesHeldFile(file_name_, handle_.Get());
         } catch (...) {
-            ::flock(handle_, LOCK_UN);
+            ::flock(handle_.Get(), LOCK_UN);
             throw;
         }
         if (in_place)
             return;
         // Replaced by a batch (or removed) while this object held it: the file in place
         // now is the catalogue.
-        ::flock(handle_, LOCK_UN);
+        ::flock(handle_.Get(), LOCK_UN);
         OpenOrCreate();
     }
 }
@@ -246,11 +244,11 @@ void TCatalogueFile::AppendRecord(const TProductRecord& record) {
     SeekPastLastRecord();
     const std::int64_t size_before = Length();
     WriteRecord(record);
-    if (const int code = SyncData(handle_); code != 0) {
+    if (const int error = SyncData(handle_.Get()); error != 0) {
         // Not known to be on the disk, so not added: the file goes back to its length.
-        [[maybe_unused]] const int ignored = ::ftruncate(handle_, size_before);
+        [[maybe_unused]] const int ignored = ::ftruncate(handle_.Get(), size_before);
         position_ -= RecordSize;
-        throw EInOutError(code);
+        throw InOutErrorFromErrno(error);
     }
 }
 
@@ -259,8 +257,8 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     if (records.empty())
         return;
     struct stat info {};
-    if (::fstat(handle_, &info) != 0)
-        throw EInOutError(CodeFromErrno(errno));
+    if (::fstat(handle_.Get(), &info) != 0)
+        throw InOutErrorFromErrno(errno);
     if (!S_ISREG(info.st_mode)) {
         const THeldLock lock(*this);
         for (const TProductRecord& record : records)
@@ -280,26 +278,25 @@ bool TCatalogueFile::ChangeWhole(const TWholeChange& write, bool keep_backup) {
     RequireWritable();
     const THeldLock lock(*this);
     struct stat info {};
-    if (::fstat(handle_, &info) != 0)
-        throw EInOutError(CodeFromErrno(errno));
+    if (::fstat(handle_.Get(), &info) != 0)
+        throw InOutErrorFromErrno(errno);
     if (!S_ISREG(info.st_mode))
         throw EInOutError(io_code::AccessDenied);
     const TStopSignalCatcher stop;
-    TCatalogueReplacement replacement(file_name_, handle_, stop);
+    TCatalogueReplacement replacement(file_name_, handle_.Get(), stop);
     if (!write(replacement, info.st_size / RecordSize))
         return false;
-    TFileHandle new_file = replacement.PutInPlace(keep_backup);
     // Both files stay locked until the rename is on the disk: a writer that followed to
     // the new file before would be told its record is saved in a file a power cut could
     // still take back.
-    const int folder_sync = replacement.SyncFolder();
+    int folder_error = 0;
+    TFileHandle new_file = replacement.PutInPlace(keep_backup, folder_error);
     // The old file, and its lock, go; the object holds the catalogue now in place.
-    ::close(handle_);
-    handle_ = new_file.Release();
+    handle_ = std::move(new_file);
     position_ = replacement.Length();
     known_length_ = 0;
-    if (folder_sync != 0)
-        throw EChangeNotDurable(folder_sync);
+    if (folder_error != 0)
+        throw EChangeNotDurable(CodeFromErrno(folder_error));
     return true;
 }
 
@@ -320,10 +317,7 @@ void TCatalogueFile::RequireWritable() const {
 }
 
 void TCatalogueFile::ReleaseHandle() noexcept {
-    if (handle_ >= 0) {
-        ::close(handle_);
-        handle_ = -1;
-    }
+    handle_.Reset();
     read_only_ = false;
     position_ = 0;
     read_position_.store(0, std::memory_order_relaxed);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "storage/product_record.h"
+#include "storage/system_calls.h"
 
 #include <atomic>
 #include <cstddef>
@@ -64,7 +65,7 @@ class TCatalogueFile {
     void WriteRecord(const TProductRecord& record);
     void Close();
 
-    bool IsOpen() const noexcept { return handle_ >= 0; }
+    bool IsOpen() const noexcept { return handle_.IsOpen(); }
     const std::string& FileName() const noexcept { return file_name_; }
 
     // Block read, used by the searches: their one pass over a large catalogue reads it
@@ -131,7 +132,7 @@ class TCatalogueFile {
     void ReleaseHandle() noexcept;
 
     std::string file_name_;
-    int handle_ = -1;
+    TFileHandle handle_;
     bool read_only_ = false;
     std::int64_t position_ = 0;
     // The file's length when it was last asked; a block read goes no further.

@@ -20,7 +20,7 @@ constexpr std::int64_t CopyStep = 16 << 20;
 constexpr std::size_t RecordsPerWrite = 4096;
 
 [[noreturn]] void ThrowErrno() {
-    throw EInOutError(CodeFromErrno(errno));
+    throw InOutErrorFromErrno(errno);
 }
 
 // The file a name ends at, links followed, as an absolute name.
@@ -43,8 +43,9 @@ void CopyByBuffer(int from, std::int64_t offset, int to, std::int64_t at, std::i
             ThrowErrno();
         if (got < static_cast<std::int64_t>(step))
             throw EInOutError(io_code::ReadBeyondEnd);
-        if (const TWriteResult written = WriteWhole(to, buffer.data(), step, at); written.Code != 0)
-            throw EInOutError(written.Code);
+        if (const TWriteResult written = WriteWhole(to, buffer.data(), step, at);
+            written.Error != 0)
+            throw InOutErrorFromErrno(written.Error);
         offset += got;
         at += got;
         length -= got;
@@ -62,22 +63,12 @@ std::string UnfinishedFileOf(const std::string& file_name) {
 
 TCatalogueReplacement::TCatalogueReplacement(const std::string& file_name, int old_handle,
                                              const TStopSignalCatcher& stop)
-    : old_handle_(old_handle), stop_(stop), target_(TargetOf(file_name)),
-      new_name_(target_ + UnfinishedEnding) {
-    // Left by a program killed while it wrote: only a holder of the lock writes this file.
-    if (::unlink(new_name_.c_str()) != 0 && errno != ENOENT)
-        ThrowErrno();
-    new_file_.Reset(OpenFile(new_name_, O_RDWR | O_CREAT | O_EXCL, 0600));
-    if (!new_file_.IsOpen())
-        ThrowErrno();
+    : old_handle_(old_handle), stop_(stop) {
+    if (const int error = new_file_.CreateBeside(TargetOf(file_name), UnfinishedEnding); error != 0)
+        throw InOutErrorFromErrno(error);
 }
 
-TCatalogueReplacement::~TCatalogueReplacement() {
-    if (!in_place_) {
-        new_file_.Reset();
-        ::unlink(new_name_.c_str());
-    }
-}
+TCatalogueReplacement::~TCatalogueReplacement() = default;
 
 void TCatalogueReplacement::ReadOld(std::int64_t offset, std::span<std::byte> bytes) const {
     const std::int64_t got = ReadWhole(old_handle_, bytes.data(), bytes.size(), offset);
@@ -93,7 +84,7 @@ void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
         stop_.ThrowIfStopped();
         const std::int64_t step = std::min(length, CopyStep);
         if (by_buffer) {
-            CopyByBuffer(old_handle_, offset, new_file_.Get(), length_, step);
+            CopyByBuffer(old_handle_, offset, new_file_.Handle(), length_, step);
             offset += step;
             length_ += step;
             length -= step;
@@ -102,7 +93,7 @@ void TCatalogueReplacement::CopyOld(std::int64_t offset, std::int64_t length) {
         loff_t from = offset;
         loff_t to = length_;
         const ssize_t copied = RetryOnInterrupt([&] {
-            return ::copy_file_range(old_handle_, &from, new_file_.Get(), &to,
+            return ::copy_file_range(old_handle_, &from, new_file_.Handle(), &to,
                                      static_cast<std::size_t>(step), 0);
         });
         if (copied < 0 &&
@@ -132,52 +123,40 @@ void TCatalogueReplacement::Write(std::span<const TProductRecord> records) {
             block.insert(block.end(), bytes.begin(), bytes.end());
         }
         if (const TWriteResult written =
-                WriteWhole(new_file_.Get(), block.data(), block.size(), length_);
-            written.Code != 0)
-            throw EInOutError(written.Code);
+                WriteWhole(new_file_.Handle(), block.data(), block.size(), length_);
+            written.Error != 0)
+            throw InOutErrorFromErrno(written.Error);
         length_ += static_cast<std::int64_t>(block.size());
     }
 }
 
-void TCatalogueReplacement::KeepOwnerAndPermissions() {
+TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup, int& folder_error) {
     struct stat old_info {};
-    struct stat new_info {};
-    if (::fstat(old_handle_, &old_info) != 0 || ::fstat(new_file_.Get(), &new_info) != 0)
+    if (::fstat(old_handle_, &old_info) != 0)
         ThrowErrno();
     // A catalogue that would change hands is refused rather than taken from its owner.
-    if ((old_info.st_uid != new_info.st_uid || old_info.st_gid != new_info.st_gid) &&
-        ::fchown(new_file_.Get(), old_info.st_uid, old_info.st_gid) != 0)
-        ThrowErrno();
-    if (::fchmod(new_file_.Get(), old_info.st_mode & 07777) != 0)
-        ThrowErrno();
-}
-
-TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup) {
-    KeepOwnerAndPermissions();
-    if (const int code = SyncAll(new_file_.Get()); code != 0)
-        throw EInOutError(code);
-    // Locked before it has the catalogue's name, so that no writer gets in until the
-    // holder of the old file's lock lets go of both.
-    if (RetryOnInterrupt([&] { return ::flock(new_file_.Get(), LOCK_EX); }) != 0)
-        ThrowErrno();
-    // The last moment to give up: after the rename the change stands.
-    stop_.ThrowIfStopped();
-    if (keep_backup) {
-        // A second name for the old file: the rename then takes only the first.
-        const std::string backup = target_ + "~";
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+    const TKeptOwnership ownership{old_info.st_uid, old_info.st_gid, old_info.st_mode & 07777, true,
+                                   true};
+    const int error = new_file_.PutInPlace(ownership, false, [&] {
+        // Locked before it has the catalogue's name, so that no writer gets in until the
+        // holder of the old file's lock lets go of both.
+        if (RetryOnInterrupt([&] { return ::flock(new_file_.Handle(), LOCK_EX); }) != 0)
             ThrowErrno();
-        if (::link(target_.c_str(), backup.c_str()) != 0)
-            ThrowErrno();
-    }
-    if (::rename(new_name_.c_str(), target_.c_str()) != 0)
-        ThrowErrno();
-    in_place_ = true;
-    return std::move(new_file_);
-}
-
-int TCatalogueReplacement::SyncFolder() const noexcept {
-    return catalog::SyncFolder(FolderOf(target_));
+        // The last moment to give up: after the rename the change stands.
+        stop_.ThrowIfStopped();
+        if (keep_backup) {
+            // A second name for the old file: the rename then takes only the first.
+            const std::string backup = new_file_.Target() + "~";
+            if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+                ThrowErrno();
+            if (::link(new_file_.Target().c_str(), backup.c_str()) != 0)
+                ThrowErrno();
+        }
+    });
+    if (!new_file_.InPlace())
+        throw InOutErrorFromErrno(error);
+    folder_error = error;
+    return new_file_.TakeHandle();
 }
 
 } // namespace catalog

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "storage/file_replacement.h"
 #include "storage/product_record.h"
 #include "storage/system_calls.h"
 
@@ -47,24 +48,19 @@ class TCatalogueReplacement {
     // Appends the records to the new file.
     void Write(std::span<const TProductRecord> records);
 
-    // Gives the new file the old one's permissions and owner, syncs it, and renames it
-    // over the old file: from here the change stands. With keep_backup, the old file
-    // stays beside it as its name with "~" added (one level: an older one goes).
+    // Gives the new file the old one's permissions and owner, syncs it, renames it over
+    // the old file (from here the change stands) and syncs the folder, so that the rename
+    // survives a power cut. With keep_backup, the old file stays beside it as its name
+    // with "~" added (one level: an older one goes). A failure before the rename raises
+    // EInOutError; folder_error is the errno of a failed folder sync, 0 when it went well.
     // Returns the handle of the new file.
-    [[nodiscard]] TFileHandle PutInPlace(bool keep_backup);
-    // Syncs the folder, so that the rename survives a power cut; 0 or the code.
-    [[nodiscard]] int SyncFolder() const noexcept;
+    [[nodiscard]] TFileHandle PutInPlace(bool keep_backup, int& folder_error);
 
   private:
-    void KeepOwnerAndPermissions();
-
     int old_handle_;
     const TStopSignalCatcher& stop_;
-    std::string target_;
-    std::string new_name_;
-    TFileHandle new_file_;
+    TFileReplacement new_file_;
     std::int64_t length_ = 0;
-    bool in_place_ = false;
 };
 
 } // namespace catalog

@@ -46,4 +46,9 @@ inline constexpr int NotOpen = 103;
 // Turns a POSIX errno from a failed system call into the code carried by EInOutError.
 int CodeFromErrno(int error_number);
 
+// The EInOutError a failed system call raises, from its errno.
+inline EInOutError InOutErrorFromErrno(int error_number) {
+    return EInOutError(CodeFromErrno(error_number));
+}
+
 } // namespace catalog

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "storage/system_calls.h"
 
-#include "storage/in_out_error.h"
-
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -14,14 +12,14 @@ namespace {
 
 // EINVAL and EROFS: the handle names something that cannot be synced (a device, a
 // pipe, a folder on some file systems), which holds nothing to lose.
-int SyncCode(int result) noexcept {
+int SyncError(int result) noexcept {
     if (result == 0 || errno == EINVAL || errno == EROFS)
         return 0;
-    return CodeFromErrno(errno);
+    return errno;
 }
 
 // Calls write_from(done), a write of the bytes from done on, until size bytes are
-// written, going on after short and interrupted writes. Code is the errno that stopped
+// written, going on after short and interrupted writes. Error is the errno that stopped
 // it, ENOSPC for a write that made no progress.
 template <typename WriteFrom>
 TWriteResult WriteUntilDone(std::size_t size, WriteFrom&& write_from) noexcept {
@@ -29,7 +27,7 @@ TWriteResult WriteUntilDone(std::size_t size, WriteFrom&& write_from) noexcept {
     while (result.Done < size) {
         const ssize_t put = RetryOnInterrupt([&] { return write_from(result.Done); });
         if (put <= 0) {
-            result.Code = put < 0 ? errno : ENOSPC;
+            result.Error = put < 0 ? errno : ENOSPC;
             break;
         }
         result.Done += static_cast<std::size_t>(put);
@@ -40,17 +38,16 @@ TWriteResult WriteUntilDone(std::size_t size, WriteFrom&& write_from) noexcept {
 } // namespace
 
 TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
-    const TWriteResult written = WriteUntilDone(size, [&](std::size_t done) {
+    return WriteUntilDone(size, [&](std::size_t done) {
         return ::pwrite(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
     });
-    return {written.Done, written.Code == 0 ? 0 : CodeFromErrno(written.Code)};
 }
 
 int WriteStream(int handle, const void* data, std::size_t size) noexcept {
     const auto* const bytes = static_cast<const std::byte*>(data);
     return WriteUntilDone(
                size, [&](std::size_t done) { return ::write(handle, bytes + done, size - done); })
-        .Code;
+        .Error;
 }
 
 std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
@@ -116,16 +113,16 @@ std::string RealPathOf(const std::string& file_name) {
 int SyncFolder(const std::string& folder) noexcept {
     const TFileHandle handle(OpenFile(folder, O_RDONLY | O_DIRECTORY));
     if (!handle.IsOpen())
-        return CodeFromErrno(errno);
-    return SyncCode(RetryOnInterrupt([&] { return ::fsync(handle.Get()); }));
+        return errno;
+    return SyncError(RetryOnInterrupt([&] { return ::fsync(handle.Get()); }));
 }
 
 int SyncData(int handle) noexcept {
-    return SyncCode(RetryOnInterrupt([&] { return ::fdatasync(handle); }));
+    return SyncError(RetryOnInterrupt([&] { return ::fdatasync(handle); }));
 }
 
 int SyncAll(int handle) noexcept {
-    return SyncCode(RetryOnInterrupt([&] { return ::fsync(handle); }));
+    return SyncError(RetryOnInterrupt([&] { return ::fsync(handle); }));
 }
 
 } // namespace catalog

@@ -19,15 +19,15 @@ template <typename Call> auto RetryOnInterrupt(Call&& call) {
     }
 }
 
-// How far a write got: the bytes written, and the code (as EInOutError carries it) of the
-// failure that stopped it, 0 when all were written.
+// How far a write got: the bytes written, and the errno of the failure that stopped it, 0
+// when all were written.
 struct TWriteResult {
     std::size_t Done = 0;
-    int Code = 0;
+    int Error = 0;
 };
 
 // Writes size bytes at offset, going on after short writes. A write that makes no
-// progress means the disk is full.
+// progress means the disk is full (ENOSPC).
 TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset);
 
 // Writes size bytes where the handle stands (a pipe, a terminal, standard output), going
@@ -75,10 +75,10 @@ std::string FolderOf(const std::string& file_name);
 std::string RealPathOf(const std::string& file_name);
 
 // Syncs a folder, so that a file created, renamed or removed in it stays so after a power
-// cut. 0 or the code of the failure. A file system that cannot sync folders counts as done.
+// cut. 0 or the errno of the failure. A file system that cannot sync folders counts as done.
 [[nodiscard]] int SyncFolder(const std::string& folder) noexcept;
 
-// Syncs a file's data (fdatasync) or all of it (fsync); 0 or the code of the failure. A
+// Syncs a file's data (fdatasync) or all of it (fsync); 0 or the errno of the failure. A
 // device or pipe that cannot be synced counts as done.
 [[nodiscard]] int SyncData(int handle) noexcept;
 [[nodiscard]] int SyncAll(int handle) noexcept;

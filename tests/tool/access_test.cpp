@@ -130,8 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Denied + NothingWritten},
         TAccessCase{
             "ReadOnlyCatalogueImport", TPlace::ReadOnlyCatalogue, {"import", "in.csv"}, 2, Denied},
-        // The program's searches open the catalogue for writing too.
-        TAccessCase{"ReadOnlyCatalogueFind", TPlace::ReadOnlyCatalogue, {"find", "Old"}, 2, Denied},
+        // Reading is all the searches need.
+        TAccessCase{"ReadOnlyCatalogueFind",
+                    TPlace::ReadOnlyCatalogue,
+                    {"find", "Old", "--format", "csv"},
+                    0,
+                    "",
+                    OldAsCsv},
+        TAccessCase{"ReadOnlyCatalogueSmall",
+                    TPlace::ReadOnlyCatalogue,
+                    {"small", "1999", "--format", "csv"},
+                    0,
+                    "",
+                    OldAsCsv},
+        TAccessCase{"ReadOnlyCatalogueDeveloper",
+                    TPlace::ReadOnlyCatalogue,
+                    {"developer", "Soft", "1.1.1999", "31.12.1999", "--format", "csv"},
+                    0,
+                    "",
+                    OldAsCsv},
         // Reading is all export and check need.
         TAccessCase{
             "ReadOnlyCatalogueExport", TPlace::ReadOnlyCatalogue, {"export"}, 0, "", OldAsCsv},
