@@ -1,23 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Catalog developers
 # SPDX-License-Identifier: MIT
 
-# What a Windows build makes so far: the parts of the core that need no system calls,
-# and their tests (those of result lines need the test kit's records, which need the
-# catalogue file).
-add_library(storage STATIC storage/in_out_error.cpp storage/product_record.cpp)
-target_include_directories(storage PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(storage PRIVATE catalog_options)
-
+# What a Windows build makes: the core, the command-line tool (catalog-tool.exe, one
+# file with no DLL beside it) and the tests that need nothing only POSIX has (the
+# hardening tests trace, fork and mount; the tool's tests start it by fork), with tests
+# of what Windows does its own way.
+add_subdirectory(storage)
 add_subdirectory(conversions)
+add_subdirectory(operations)
+add_subdirectory(tool)
 
 if(CATALOG_BUILD_TESTS)
-    add_executable(conversions_tests
-        tests/conversions/integer_text_test.cpp
-        tests/conversions/date_text_test.cpp
-        tests/conversions/text_field_test.cpp
-        tests/conversions/release_date_test.cpp
-        tests/support/raised_error.cpp)
-    target_include_directories(conversions_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(conversions_tests PRIVATE conversions GTest::gtest_main catalog_options)
-    catalog_add_tests(conversions_tests)
+    add_subdirectory(tests/support)
+    add_subdirectory(tests/conversions)
+    add_subdirectory(tests/cross)
 endif()

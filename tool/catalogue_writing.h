@@ -8,7 +8,6 @@
 #include "tool/output.h"
 #include "tool/tool_errors.h"
 
-#include <csignal>
 #include <exception>
 #include <string>
 
@@ -23,7 +22,7 @@ namespace catalog::tool {
 template <typename Write>
 auto WriteOrLeaveAsItWas(const std::string& catalogue, TDiagnostics& diagnostics, Write&& write)
     -> decltype(write()) {
-    static_cast<void>(::signal(SIGPIPE, SIG_IGN));
+    IgnoreBrokenPipe();
     try {
         return write();
     } catch (const EChangeNotDurable&) {

@@ -17,9 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace catalog::tool {
@@ -38,7 +35,7 @@ class TCsvFile {
   public:
     explicit TCsvFile(const std::string& name) {
         if (name == "-") {
-            handle_ = STDIN_FILENO;
+            handle_ = 0; // standard input
             return;
         }
         owned_.Reset(OpenFile(name, O_RDONLY));
@@ -49,8 +46,8 @@ class TCsvFile {
     int Handle() const { return handle_; }
     // The file's size; 0 for a pipe or a terminal.
     std::int64_t Size() const {
-        struct stat info {};
-        return ::fstat(handle_, &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : 0;
+        TFileInfo info;
+        return InfoOf(handle_, info) == 0 && info.Regular ? info.Size : 0;
     }
 
   private:

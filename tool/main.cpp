@@ -8,23 +8,33 @@
 #include "tool/command_line.h"
 #include "tool/exit_status.h"
 
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     catalog::PrepareProcess();
+    constexpr int StandardOutput = 1;
+    constexpr int StandardError = 2;
     // The error frame reports every failure of a command; this is for what could fail
     // around it (no memory for the output's buffer, say), which ends with a word rather
     // than a core dump.
     try {
-        catalog::tool::TOutput out(STDOUT_FILENO);
-        catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
-        if (diagnostics.IsTerminal() && ::isatty(STDOUT_FILENO) == 1)
+        // As typed, in UTF-8, whatever the system's code page.
+        const std::vector<std::string> arguments = catalog::ProgramArguments(argc, argv);
+        std::vector<const char*> pointers;
+        for (const std::string& argument : arguments)
+            pointers.push_back(argument.c_str());
+        pointers.push_back(nullptr);
+        catalog::tool::TOutput out(StandardOutput);
+        catalog::tool::TDiagnostics diagnostics(StandardError);
+        if (diagnostics.IsTerminal() && catalog::IsTerminal(StandardOutput))
             out.ShareTerminalWith(diagnostics);
-        return catalog::tool::RunTool(argc, argv, out, diagnostics);
+        return catalog::tool::RunTool(static_cast<int>(arguments.size()), pointers.data(), out,
+                                      diagnostics);
     } catch (...) {
         constexpr char Message[] = "catalog-tool: out of memory or another failure of the "
                                    "system; nothing more could be done\n";
-        static_cast<void>(catalog::WriteStream(STDERR_FILENO, Message, sizeof Message - 1));
+        static_cast<void>(catalog::WriteStream(StandardError, Message, sizeof Message - 1));
         return catalog::tool::exit_status::Failure;
     }
 }
