@@ -7,6 +7,7 @@
 # of what Windows does its own way.
 add_subdirectory(storage)
 add_subdirectory(conversions)
+add_subdirectory(formats)
 add_subdirectory(operations)
 add_subdirectory(tool)
 

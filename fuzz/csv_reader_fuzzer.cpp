@@ -4,9 +4,9 @@
 // Any bytes given to the import's CSV reader either raise ECsvError or give rows that,
 // written back as marked UTF-8 with every field quoted, read again as the same rows: the reader
 // loses, joins or splits no field, whatever quotes, commas and line ends the input holds.
+#include "formats/csv_reader.h"
 #include "fuzz_check.h"
 #include "storage/system_calls.h"
-#include "tool/csv_reader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +18,10 @@
 
 namespace {
 
+using catalog::ECsvError;
+using catalog::TCsvReader;
+using catalog::TCsvRow;
 using catalog::fuzzing::Require;
-using catalog::tool::ECsvError;
-using catalog::tool::TCsvReader;
-using catalog::tool::TCsvRow;
 
 // The rows of bytes, or nothing when the reader refuses them.
 struct TReadResult {

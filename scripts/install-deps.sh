@@ -16,6 +16,7 @@ packages=(
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
     lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages
     libcsv-dev nlohmann-json3-dev  # the command-line tool: CSV, JSON in its tests
+    libreoffice-calc-nogui fp-compiler python3 locales  # the programs the formats are read by
     g++-mingw-w64-x86-64-posix wine64  # the Windows build and its tests under wine
 )
 
@@ -52,4 +53,14 @@ if [[ ! -f /usr/src/libcsv/libcsv.c ]]; then
     rm -rf /usr/src/libcsv
     mv "$unpacked"/libcsv-*/ /usr/src/libcsv
     rm -rf "$unpacked"
+fi
+
+# The spreadsheet is tried in a Russian locale.
+if ! locale -a 2>/dev/null | grep -qx 'ru_RU\.utf8'; then
+    if grep -qE '^# *ru_RU\.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        sed -i -E 's/^# *(ru_RU\.UTF-8 UTF-8)/\1/' /etc/locale.gen
+    elif ! grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen
+    fi
+    locale-gen
 fi

@@ -43,7 +43,7 @@ TExportOptions ExportOptionsOf(const TCommandRequest& request) {
     if (request.Has("--spreadsheet")) {
         layout.Delimiter = ';';
         layout.Encoding = TTextEncoding::Windows1251;
-        layout.Dates = TDateForm::DayMonthYear;
+        layout.WindowCaptions = true;
     }
     layout.Delimiter = DelimiterOf(request).value_or(layout.Delimiter);
     if (const auto encoding = request.Option("--encoding"))

@@ -120,8 +120,9 @@ const std::vector<TCommandSpec>& Commands() {
                   "csv (the default) or json (one object a line)",
                   {"csv", "json"}},
                  {"--spreadsheet", "-s", "",
-                  "what a Russian-locale spreadsheet opens by a double click: the same as "
-                  "--delimiter ';' --encoding windows-1251 --date-format dmy"},
+                  "what a Russian-locale spreadsheet opens and saves back unchanged: "
+                  "--delimiter ';' --encoding windows-1251, ISO dates (it keeps their "
+                  "four-digit years) and the add window's captions as the header"},
                  {"--delimiter",
                   "",
                   "CHAR",

@@ -4,10 +4,10 @@
 
 #include "conversions/convert_error.h"
 #include "conversions/error_text.h"
+#include "formats/csv_reader.h"
 #include "operations/catalogue_changes.h"
 #include "storage/in_out_error.h"
 #include "tool/command_table.h"
-#include "tool/csv_reader.h"
 #include "tool/exit_status.h"
 #include "tool/tool_errors.h"
 

@@ -3,45 +3,17 @@
 
 #include "tool/export_command.h"
 
+#include "operations/exports.h"
 #include "storage/file_replacement.h"
-#include "tool/catalogue_reader.h"
-#include "tool/counted.h"
 #include "tool/exit_status.h"
 #include "tool/progress_line.h"
 #include "tool/tool_errors.h"
 
 #include <cstring>
 #include <filesystem>
-#include <optional>
 
 namespace catalog::tool {
 namespace {
-
-TExportTally WriteRecords(TCatalogueReader& reader, const TExportLayout& layout, TOutput& out) {
-    TExportTally tally;
-    out.Write(ExportPreamble(layout));
-    reader.ForEachRecord([&](TRecordView record) {
-        out.Commit(WriteRecordLine(out.Room(MaxRecordLineBytes), record, layout, tally));
-    });
-    out.Flush();
-    return tally;
-}
-
-void WarnAbout(const TExportTally& tally, const TExportLayout& layout, TDiagnostics& diagnostics) {
-    const std::string replaced =
-        layout.Format == TExportFormat::Csv && layout.Encoding == TTextEncoding::Windows1251
-            ? "'?'"
-            : "U+FFFD";
-    if (tally.UnreadableDates > 0)
-        diagnostics.Warning(Counted(tally.UnreadableDates, "record") +
-                            " with a release date that cannot be read; the date is left empty");
-    if (tally.UndefinedBytes > 0)
-        diagnostics.Warning(Counted(tally.UndefinedBytes, "record") +
-                            " with a byte Windows-1251 leaves undefined, written as " + replaced);
-    if (tally.NulBytes > 0)
-        diagnostics.Warning(Counted(tally.NulBytes, "record") +
-                            " with a NUL byte in a text, written as " + replaced);
-}
 
 // Names why the file of export -o cannot be written.
 [[noreturn]] void FailToSave(const std::string& name, int error) {
@@ -69,24 +41,21 @@ int RunExport(const std::string& catalogue, const TExportOptions& options, TOutp
         reader.BytesAtOpening());
     TExportTally tally;
     if (options.OutputFile.empty()) {
-        tally = WriteRecords(reader, options.Layout, out);
+        tally = ExportRecords(reader, options.Layout, out);
     } else {
-        // Put in place, the export would end the catalogue it was made from.
-        std::error_code unknown;
-        if (std::filesystem::equivalent(options.OutputFile, catalogue, unknown))
-            throw EFileError(options.OutputFile, 0,
-                             "is the catalogue itself; give another file to export into");
+        RefuseExportIntoCatalogue(options.OutputFile, catalogue);
         // Written beside the file and put in its place when complete, so that a failure
         // leaves neither an empty nor a half file, and a file already there as it was.
         TFileReplacement file;
         if (const int error = file.OpenForSaving(options.OutputFile); error != 0)
             FailToOpen(options.OutputFile, error);
         TOutput file_out(file.Handle(), options.OutputFile);
-        tally = WriteRecords(reader, options.Layout, file_out);
+        tally = ExportRecords(reader, options.Layout, file_out);
         if (const int error = file.PutInPlace(file.FoundOwnership(), true); error != 0)
             FailToSave(options.OutputFile, error);
     }
-    WarnAbout(tally, options.Layout, diagnostics);
+    for (const std::string& warning : ExportWarnings(tally, options.Layout))
+        diagnostics.Warning(warning);
     return exit_status::Success;
 }
 

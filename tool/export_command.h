@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "formats/export_formats.h"
 #include "tool/diagnostics.h"
-#include "tool/export_formats.h"
 #include "tool/output.h"
 
 #include <string>

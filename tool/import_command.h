@@ -3,15 +3,14 @@
 
 #pragma once
 
-#include "tool/csv_reader.h"
+#include "formats/csv_reader.h"
+#include "operations/imports.h"
 #include "tool/diagnostics.h"
 #include "tool/output.h"
 
 #include <string>
 
 namespace catalog::tool {
-
-enum class TImportMode { Append, Replace };
 
 struct TImportOptions {
     // The CSV file; "-" for standard input.

@@ -4,9 +4,9 @@
 
 #include "conversions/result_line.h"
 #include "conversions/text_field.h"
-#include "tool/catalogue_reader.h"
+#include "formats/export_formats.h"
+#include "operations/catalogue_reader.h"
 #include "tool/exit_status.h"
-#include "tool/export_formats.h"
 #include "tool/progress_line.h"
 
 namespace catalog::tool {

@@ -8,12 +8,12 @@
 #include "conversions/error_text.h"
 #include "conversions/integer_text.h"
 #include "conversions/release_date.h"
+#include "formats/export_formats.h"
 #include "operations/outputs.h"
 #include "operations/searches.h"
 #include "operations/window_texts.h"
 #include "storage/catalogue_file.h"
 #include "tool/exit_status.h"
-#include "tool/export_formats.h"
 #include "tool/progress_line.h"
 #include "tool/tool_errors.h"
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "operations/file_error.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -18,20 +20,6 @@ class EUsageError : public std::runtime_error {
 
   private:
     std::string command_;
-};
-
-// A file the tool reads or writes beside the catalogue (the CSV of an import, the file
-// of export -o) cannot be used. Line is 0 when no line is to blame.
-class EFileError : public std::runtime_error {
-  public:
-    EFileError(std::string file, std::int64_t line, const std::string& message)
-        : std::runtime_error(message), file_(std::move(file)), line_(line) {}
-    const std::string& File() const noexcept { return file_; }
-    std::int64_t Line() const noexcept { return line_; }
-
-  private:
-    std::string file_;
-    std::int64_t line_;
 };
 
 // The catalogue was left as it was: raised with the failure nested in it

@@ -104,7 +104,8 @@ void ExportCsv(benchmark::State& state) {
     Export(state, {});
 }
 
-// What --spreadsheet writes: ';', Windows-1251, D.M.YYYY dates.
+// The spreadsheet form with the windows' dates (--spreadsheet --date-format dmy): ';',
+// Windows-1251, D.M.YYYY.
 void ExportSpreadsheet(benchmark::State& state) {
     Export(state, {.Delimiter = ';',
                    .Encoding = TTextEncoding::Windows1251,

@@ -21,6 +21,12 @@ using testing::WriteText;
 // "Редактор" and "Фирма" as Windows-1251 bytes.
 const std::string EditorCp1251 = "\xD0\xE5\xE4\xE0\xEA\xF2\xEE\xF0";
 const std::string FirmCp1251 = "\xD4\xE8\xF0\xEC\xE0";
+// The add window's captions as the spreadsheet form's header, in Windows-1251.
+const std::string CaptionsCp1251 =
+    "\xCD\xE0\xE7\xE2\xE0\xED\xE8\xE5 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB;"
+    "\xC4\xE0\xF2\xE0 \xE2\xFB\xEF\xF3\xF1\xEA\xE0;"
+    "\xD0\xE0\xE7\xF0\xE0\xE1\xEE\xF2\xF7\xE8\xEA;"
+    "\xCE\xE1\xFA\xE5\xEC \xEF\xE0\xEC\xFF\xF2\xE8 (KB)";
 
 // Text of ASCII and Cyrillic letters as UTF-16 with a byte-order mark.
 std::string Utf16(std::u16string_view text, bool little_endian) {
@@ -114,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "MEMORY_KB,Developer,Release_Date,Name\n48,Soft,2005-06-15,Editor\n",
                   {},
                   {Plain}},
+        // The add window's captions, whole or as people shorten them, in any case and order.
+        TFileCase{"WindowCaptionsInWindows1251",
+                  CaptionsCp1251 + "\r\n" + EditorCp1251 + ";2005-12-31;" + FirmCp1251 + ";48\r\n",
+                  {},
+                  {Editor}},
+        TFileCase{"ShortenedCaptionsInAnotherOrderAndCase",
+                  "ОБЪЁМ ПАМЯТИ;разработчик; Дата ;Название\n48;Soft;15.6.2005;Editor\n",
+                  {},
+                  {Plain}},
+        TFileCase{
+            "CaptionsBesideEnglishNames",
+            "Название;release_date;Разработчик;Объем памяти (KB)\nEditor,x;2005-06-15;Soft;48\n",
+            {},
+            {Product("Editor,x", 15, 6, 2005, "Soft", 48)}},
         TFileCase{"NoHeaderLine", "Editor,15.6.2005,Soft,48\n", {"--no-header"}, {Plain}},
         // The bytes D0 90 are "А" in UTF-8 and "Рђ" in Windows-1251.
         TFileCase{"BytesThatAreUtf8Too",
@@ -152,7 +172,10 @@ TEST_F(ExportOptions, WriteTheFileAsAsked) {
         std::string Out;
     } cases[] = {
         {{"--spreadsheet"},
-         "name;release_date;developer;memory_kb\r\n" + EditorCp1251 + ";31.12.2005;" + FirmCp1251 +
+         CaptionsCp1251 + "\r\n" + EditorCp1251 + ";2005-12-31;" + FirmCp1251 +
+             ";48\r\n\"Say \"\"hi\"\"; ok\";0001-01-01;Soft;-1\r\n"},
+        {{"--spreadsheet", "--date-format", "dmy"},
+         CaptionsCp1251 + "\r\n" + EditorCp1251 + ";31.12.2005;" + FirmCp1251 +
              ";48\r\n\"Say \"\"hi\"\"; ok\";1.1.0001;Soft;-1\r\n"},
         {{"--bom", "--no-header", "--delimiter", "tab", "--date-format", "dmy"},
          "\xEF\xBB\xBFРедактор\t31.12.2005\tФирма\t48\r\n\"Say \"\"hi\"\"; "

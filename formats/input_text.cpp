@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
-#include "tool/input_text.h"
+#include "formats/input_text.h"
 
 #include "conversions/text_field.h"
-#include "tool/export_formats.h"
+#include "formats/column_names.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
@@ -58,11 +57,7 @@ bool IsColumnName(std::string_view field) {
         field.remove_prefix(1);
     while (!field.empty() && (field.back() == ' ' || field.back() == '"' || field.back() == '\r'))
         field.remove_suffix(1);
-    return std::any_of(std::begin(CsvColumns), std::end(CsvColumns), [&](std::string_view column) {
-        return std::equal(
-            field.begin(), field.end(), column.begin(), column.end(),
-            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    });
+    return ColumnNamed(field).has_value();
 }
 
 bool IsAscii(std::string_view bytes) {
@@ -198,4 +193,4 @@ char DetectDelimiter(std::string_view first_line, bool header) {
     return best;
 }
 
-} // namespace catalog::tool
+} // namespace catalog

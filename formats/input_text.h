@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalog::tool {
+namespace catalog {
 
 // The encodings an imported file may have. UTF-16 is known by its byte-order mark.
 enum class TInputEncoding { Utf8, Windows1251, Utf16Le, Utf16Be };
@@ -53,4 +53,4 @@ class TUtf8Decoder {
 // none does, the one the line holds most of outside quotes; ',' when it holds none.
 char DetectDelimiter(std::string_view first_line, bool header);
 
-} // namespace catalog::tool
+} // namespace catalog

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "tool/input_text.h"
+#include "formats/input_text.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalog::tool {
+namespace catalog {
 
 // One row of a CSV file: the line it starts on (the first line is 1), its first
 // KeptFields fields and how many fields it has in all.
@@ -106,4 +106,4 @@ class TCsvReader {
     std::atomic<std::int64_t> bytes_read_ = 0;
 };
 
-} // namespace catalog::tool
+} // namespace catalog

@@ -3,14 +3,14 @@
 
 #pragma once
 
+#include "formats/csv_reader.h"
 #include "storage/product_record.h"
-#include "tool/csv_reader.h"
 
 #include <array>
 #include <string>
 #include <variant>
 
-namespace catalog::tool {
+namespace catalog {
 
 // Where each column (name, release_date, developer, memory_kb) lies in a row.
 struct TColumnOrder {
@@ -30,4 +30,4 @@ std::variant<TColumnOrder, std::string> ColumnsOfHeader(const TCsvRow& row);
 std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
                                                       const TColumnOrder& columns);
 
-} // namespace catalog::tool
+} // namespace catalog

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-#include "tool/csv_reader.h"
+#include "formats/csv_reader.h"
 
 #include "storage/system_calls.h"
 
@@ -11,7 +11,7 @@
 #include <new>
 #include <string_view>
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::size_t BlockBytes = 1 << 16;
@@ -219,4 +219,4 @@ void TCsvReader::ReadRows(const std::function<void(const TCsvRow&)>& take) {
     HandOver(take);
 }
 
-} // namespace catalog::tool
+} // namespace catalog

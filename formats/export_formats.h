@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalog::tool {
+namespace catalog {
 
 enum class TExportFormat { Csv, JsonLines };
 enum class TTextEncoding { Utf8, Windows1251 };
@@ -24,6 +24,9 @@ struct TExportLayout {
     bool ByteOrderMark = false;
     TDateForm Dates = TDateForm::Iso;
     bool Header = true;
+    // The header names the columns by the add window's captions rather than by their
+    // English names.
+    bool WindowCaptions = false;
 };
 
 // The column names of the CSV header line, in order.
@@ -58,4 +61,4 @@ inline constexpr std::size_t MaxRecordLineBytes = 1024;
 char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout,
                       TExportTally& tally);
 
-} // namespace catalog::tool
+} // namespace catalog

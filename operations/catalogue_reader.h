@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace catalog::tool {
+namespace catalog {
 
 // A catalogue read once from front to back by the searches' pass, opened for reading
 // only, so that a catalogue on read-only media can be exported and checked.
@@ -45,4 +45,4 @@ class TCatalogueReader {
     std::size_t stray_bytes_ = 0;
 };
 
-} // namespace catalog::tool
+} // namespace catalog

@@ -3,7 +3,7 @@
 
 // The CSV reader: fields as RFC 4180 has them, the line each row starts on, and where
 // malformed input is reported.
-#include "tool/csv_reader.h"
+#include "formats/csv_reader.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 // A row as "line: field|field|...", with the field count when more fields were dropped.
@@ -132,4 +132,4 @@ TEST(CsvReader, RefusesAFieldLongerThanTheLimit) {
 }
 
 } // namespace
-} // namespace catalog::tool
+} // namespace catalog

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-#include "tool/export_formats.h"
+#include "formats/export_formats.h"
 
 #include "conversions/date_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "formats/column_names.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +16,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -191,6 +192,19 @@ void Tally(const TFieldScan& name, const TFieldScan& developer, TExportTally& ta
         ++tally.NulBytes;
 }
 
+// The add window's captions as a header line, in the layout's encoding.
+std::string CaptionHeader(const TExportLayout& layout) {
+    std::string line;
+    for (const std::string_view caption : WindowCaptions) {
+        if (!line.empty())
+            line += layout.Delimiter;
+        line += caption;
+    }
+    if (layout.Encoding == TTextEncoding::Windows1251)
+        line = EncodeWindows1251(line).value_or(line); // the captions are all in the code page
+    return line + std::string(CsvLineEnd);
+}
+
 } // namespace
 
 std::string CsvHeader(char delimiter) {
@@ -209,7 +223,9 @@ std::string ExportPreamble(const TExportLayout& layout) {
         return text;
     if (layout.ByteOrderMark && layout.Encoding == TTextEncoding::Utf8)
         text += ByteOrderMark;
-    if (layout.Header)
+    if (layout.Header && layout.WindowCaptions)
+        text += CaptionHeader(layout);
+    else if (layout.Header)
         text += CsvHeader(layout.Delimiter) + std::string(CsvLineEnd);
     return text;
 }
@@ -254,4 +270,4 @@ char* WriteRecordLine(char* out, TRecordView record, const TExportLayout& layout
     return Put(out, "}\n");
 }
 
-} // namespace catalog::tool
+} // namespace catalog

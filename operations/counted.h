@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalog::tool {
+namespace catalog {
 
 // A count and what it counts, for the tool's messages: "1 record", "2 records". The
 // noun takes an "s" for every count but 1.
@@ -20,4 +20,4 @@ template <std::integral Count> std::string Counted(Count count, std::string_view
     return text;
 }
 
-} // namespace catalog::tool
+} // namespace catalog

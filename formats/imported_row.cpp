@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-#include "tool/imported_row.h"
+#include "formats/imported_row.h"
 
 #include "conversions/convert_error.h"
 #include "conversions/date_text.h"
@@ -9,33 +9,17 @@
 #include "conversions/integer_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
-#include "operations/appending.h"
-#include "tool/export_formats.h"
+#include "formats/column_names.h"
+#include "formats/export_formats.h"
 
 #include <algorithm>
 #include <optional>
 
-namespace catalog::tool {
+namespace catalog {
 namespace {
 
 constexpr std::size_t ColumnCount = std::size(CsvColumns);
 constexpr std::string_view ColumnList = "name, release_date, developer and memory_kb";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 // A text to quote in a message, cut after 40 bytes (at a character's start) with "...".
 std::string Shortened(std::string_view text) {
@@ -78,14 +62,14 @@ std::variant<TColumnOrder, std::string> ColumnsOfHeader(const TCsvRow& row) {
         if (field >= row.Fields.size())
             return "the header has " + std::to_string(row.FieldCount) +
                    " columns; the columns are " + std::string(ColumnList);
-        const std::string name = Lower(Trimmed(row.Fields[field]));
-        const auto* found = std::find(std::begin(CsvColumns), std::end(CsvColumns), name);
-        if (found == std::end(CsvColumns))
+        const std::string name = FoldedColumnName(row.Fields[field]);
+        const std::optional<std::size_t> found = ColumnNamed(name);
+        if (!found)
             return "unknown column '" + Shortened(row.Fields[field]) +
                    "' in the header; the columns are " + std::string(ColumnList) +
                    " (a file without a header line is read with "
                    "--no-header)";
-        const auto column = static_cast<std::size_t>(found - std::begin(CsvColumns));
+        const std::size_t column = *found;
         if (seen[column])
             return "column '" + name + "' named twice in the header";
         seen[column] = true;
@@ -121,8 +105,13 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
         return *problem;
     try {
         // A character the code page lacks is reported in the add window's order.
-        if (name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored)
-            return MakeProductRecord(name, parts.Day, parts.Month, parts.Year, developer, memory);
+        if (name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored) {
+            record.Name = MakeTextField(name);
+            record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
+            record.Developer = MakeTextField(developer);
+            record.MemoryKB = ParseInteger(memory);
+            return record;
+        }
         record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
         record.MemoryKB = ParseInteger(memory);
         return record;
@@ -134,4 +123,4 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
     }
 }
 
-} // namespace catalog::tool
+} // namespace catalog

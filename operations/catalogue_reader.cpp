@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-#include "tool/catalogue_reader.h"
+#include "operations/catalogue_reader.h"
 
-namespace catalog::tool {
+namespace catalog {
 
 TCatalogueReader::TCatalogueReader(const std::string& file_name) {
     file_.Bind(file_name);
@@ -11,4 +11,4 @@ TCatalogueReader::TCatalogueReader(const std::string& file_name) {
     bytes_at_opening_ = file_.Length();
 }
 
-} // namespace catalog::tool
+} // namespace catalog
