@@ -59,9 +59,7 @@ int CodeFromErrno(int error_number) {
     case ETXTBSY:
         return io_code::AccessDenied;
     case ENOSPC:
-#ifdef EDQUOT // Windows has no quotas of its own
     case EDQUOT:
-#endif
     case EFBIG:
         return io_code::DiskFull;
     default:

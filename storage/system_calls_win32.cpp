@@ -302,8 +302,18 @@ int OpenFile(const std::string& name, int flags, unsigned /*mode*/) {
     else if ((flags & O_TRUNC) != 0)
         disposition = TRUNCATE_EXISTING;
     HANDLE handle = OpenRecovering(wide, access, disposition);
+    const int error = handle == INVALID_HANDLE_VALUE ? LastErrno() : 0;
+    // A folder opens for reading alone, as on POSIX; for writing it is refused as there.
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (access != GENERIC_READ && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+        errno = EISDIR;
+        return -1;
+    }
     if (handle == INVALID_HANDLE_VALUE) {
-        errno = LastErrno();
+        errno = error;
         return -1;
     }
     const int descriptor =
