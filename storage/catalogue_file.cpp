@@ -20,7 +20,7 @@ constexpr std::int64_t RecordSize = record_layout::Size;
 // A missing file gives code 2 only when its folder exists; a folder that is missing
 // (or was removed while it was the working folder) gives code 3.
 int CodeForMissing(const std::string& file_name) {
-    const auto slash = file_name.rfind('/');
+    const auto slash = LastSeparatorOf(file_name);
     const std::string folder = slash == std::string::npos ? "." : file_name.substr(0, slash + 1);
     TFileInfo info;
     if (InfoOfName(folder, info) != 0 || !info.Folder || info.Links == 0)

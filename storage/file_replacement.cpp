@@ -9,7 +9,7 @@ namespace {
 
 // The hidden name, with a unique end for mkostemp, of a file written beside target.
 std::string HiddenNameBeside(const std::string& target) {
-    const auto slash = target.rfind('/');
+    const auto slash = LastSeparatorOf(target);
     const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
     return target.substr(0, name_start) + "." + target.substr(name_start) + ".XXXXXX";
 }

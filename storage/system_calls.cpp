@@ -35,7 +35,7 @@ int TFileHandle::Close() noexcept {
 }
 
 std::string FolderOf(const std::string& file_name) {
-    const auto slash = file_name.rfind('/');
+    const auto slash = LastSeparatorOf(file_name);
     if (slash == std::string::npos)
         return ".";
     // The root: "/", or a drive's ("C:/").

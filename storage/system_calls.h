@@ -160,8 +160,11 @@ class TFileHandle {
     int handle_ = -1;
 };
 
-// The folder a file name lies in ("." for a bare name). Names use '/' between folders
-// on every system (Windows takes it as well as '\\').
+// Where the last separator between folders stands in a name (npos where there is
+// none): '/', and on Windows '\\' too.
+std::size_t LastSeparatorOf(const std::string& file_name) noexcept;
+
+// The folder a file name lies in ("." for a bare name).
 std::string FolderOf(const std::string& file_name);
 
 // The absolute name a file name ends at, links followed (realpath); empty, with errno

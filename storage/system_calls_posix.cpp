@@ -176,6 +176,10 @@ int PutFileInPlace(const std::string& new_name, const std::string& target,
     return ::rename(new_name.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
+std::size_t LastSeparatorOf(const std::string& file_name) noexcept {
+    return file_name.rfind('/');
+}
+
 bool IsTerminal(int handle) noexcept {
     return ::isatty(handle) == 1;
 }

@@ -476,6 +476,10 @@ int PutFileInPlace(const std::string& new_name, const std::string& target,
     return 0;
 }
 
+std::size_t LastSeparatorOf(const std::string& file_name) noexcept {
+    return file_name.find_last_of("/\\");
+}
+
 bool IsTerminal(int handle) noexcept {
     DWORD mode = 0;
     return ::GetConsoleMode(HandleOf(handle), &mode) != 0;

@@ -8,6 +8,7 @@
 #include "operations/appending.h"
 #include "operations/catalogue_changes.h"
 #include "storage/catalogue_replacement.h"
+#include "storage/file_replacement.h"
 #include "storage/in_out_error.h"
 #include "storage/system_calls.h"
 #include "support/catalogue_bytes.h"
@@ -185,6 +186,22 @@ TEST(WindowsNamesTest, CyrillicNamesAreTheFilesOfThoseNames) {
     EXPECT_EQ(file.RecordCount(), 3);
     const std::string real = RealPathOf(name);
     EXPECT_NE(real.find("/каталог.dat"), std::string::npos) << real;
+}
+
+// A file saved by a name with Windows' own separator is written beside its target, in
+// the target's folder, and put in its place.
+TEST(WindowsNamesTest, ASavedFileNamedWithBackslashesLandsInItsFolder) {
+    const TTempWorkingFolder folder;
+    std::filesystem::create_directory("sub");
+    TFileReplacement file;
+    ASSERT_EQ(file.OpenForSaving("sub\\saved.csv"), 0);
+    ASSERT_EQ(WriteStream(file.Handle(), "a,b\r\n", 5), 0);
+    ASSERT_EQ(file.PutInPlace(file.FoundOwnership(), true), 0);
+    EXPECT_EQ(ReadAllBytes("sub/saved.csv"),
+              (std::vector<unsigned char>{'a', ',', 'b', '\r', '\n'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("sub"),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 } // namespace
