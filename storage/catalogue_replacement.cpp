@@ -129,7 +129,10 @@ TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup, int& folder_erro
     if (const int error = InfoOf(old_handle_, old_info); error != 0)
         throw InOutErrorFromErrno(error);
     // A catalogue that would change hands is refused rather than taken from its owner.
-    const TKeptOwnership ownership{old_info.User, old_info.Group, old_info.Mode, true, true};
+    const TKeptOwnership ownership{.User = old_info.User,
+                                   .Group = old_info.Group,
+                                   .Mode = old_info.Mode,
+                                   .OwnerRequired = true};
     // With a backup, the old file stays as the name with "~" added.
     const std::string backup = keep_backup ? new_file_.Target() + "~" : std::string();
     const int error = new_file_.PutInPlace(ownership, false, backup, [&] {

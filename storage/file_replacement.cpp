@@ -23,7 +23,7 @@ TFileReplacement::~TFileReplacement() {
     }
 }
 
-int TFileReplacement::CreateBeside(const std::string& target, std::string_view ending) noexcept {
+int TFileReplacement::CreateBeside(const std::string& target, std::string_view ending) {
     target_ = target;
     new_name_ = target_ + std::string(ending);
     // Left by a program killed while it wrote: only one program at a time writes it.
@@ -34,7 +34,7 @@ int TFileReplacement::CreateBeside(const std::string& target, std::string_view e
     return created_ ? 0 : errno;
 }
 
-int TFileReplacement::OpenForSaving(const std::string& name) noexcept {
+int TFileReplacement::OpenForSaving(const std::string& name) {
     if (name.empty() || name.back() == '/')
         return EISDIR;
     TFileInfo existing;
@@ -51,8 +51,10 @@ int TFileReplacement::OpenForSaving(const std::string& name) noexcept {
     target_ = exists ? RealPathOf(name) : name;
     if (target_.empty())
         return errno;
-    found_ = exists ? TKeptOwnership{existing.User, existing.Group, existing.Mode, false, true}
-                    : TKeptOwnership{0, 0, NewFileMode(), false, false};
+    found_ =
+        exists
+            ? TKeptOwnership{.User = existing.User, .Group = existing.Group, .Mode = existing.Mode}
+            : TKeptOwnership{.Mode = NewFileMode(), .HasOwner = false};
     new_name_ = HiddenNameBeside(target_);
     new_file_.Reset(CreateUniqueFile(new_name_));
     created_ = new_file_.IsOpen();
@@ -63,7 +65,7 @@ int TFileReplacement::KeepOwnership(const TKeptOwnership& ownership) const noexc
     TFileInfo info;
     if (const int error = InfoOf(new_file_.Get(), info); error != 0)
         return error;
-    if (ownership.OwnerGiven && (info.User != ownership.User || info.Group != ownership.Group)) {
+    if (ownership.HasOwner && (info.User != ownership.User || info.Group != ownership.Group)) {
         const int error = SetOwner(new_file_.Get(), ownership.User, ownership.Group);
         if (error != 0 && ownership.OwnerRequired)
             return error;

@@ -11,15 +11,15 @@
 
 namespace catalog {
 
-// The owner and permissions a new file takes from the file it replaces. Owner says
-// whether a change of owner that fails is a failure (the catalogue, which would
+// The owner and permissions a new file takes from the file it replaces. OwnerRequired
+// says whether a change of owner that fails is a failure (the catalogue, which would
 // otherwise change hands) or leaves the file this user's (a file the user saves).
 struct TKeptOwnership {
     std::uint32_t User = 0;
     std::uint32_t Group = 0;
     std::uint32_t Mode = 0600;
     bool OwnerRequired = false;
-    bool OwnerGiven = true; // false: a file new to its folder keeps this user's
+    bool HasOwner = true; // false: a file new to its folder stays this user's
 };
 
 // A file written beside the file it replaces, in the same folder under a name of its own,
@@ -36,19 +36,18 @@ class TFileReplacement {
 
     // Creates the new file as target (an absolute name, links followed) with ending
     // added, removing first one a killed program left under that name.
-    [[nodiscard]] int CreateBeside(const std::string& target, std::string_view ending) noexcept;
+    [[nodiscard]] int CreateBeside(const std::string& target, std::string_view ending);
 
     // Opens a file the user named for writing. A device or a pipe is opened as it is; a
     // link is followed to the file it names, which keeps its owner and permissions; an
     // existing or new regular file is written beside, under a hidden name with a unique
     // end. EISDIR where the name is a folder or ends in '/'; a missing folder gives the
     // errno of the creation (ENOENT, ENOTDIR).
-    [[nodiscard]] int OpenForSaving(const std::string& name) noexcept;
+    [[nodiscard]] int OpenForSaving(const std::string& name);
 
     int Handle() const noexcept { return new_file_.Get(); }
-    // The file replaced (links followed) and the new file's name.
+    // The file replaced (links followed).
     const std::string& Target() const noexcept { return target_; }
-    const std::string& NewName() const noexcept { return new_name_; }
     // Whether the file is where it belongs: written as it is, or renamed into place.
     bool InPlace() const noexcept { return in_place_; }
     // The ownership an opening for saving found: the old file's, or this user's with

@@ -15,44 +15,12 @@
 #include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/ptrace.h>
-#include <sys/syscall.h>
-#include <sys/user.h>
 #include <sys/wait.h>
 
 namespace catalog::hardening {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Makes the first sync the step names fail with EIO: at its entry the call is made one
-// the kernel skips, at its exit the result is set to -EIO.
-THoldRule FailSync(const std::string& folder, const std::string& step) {
-    return [=, skipping = false, done = false](pid_t child, const TSystemCallStop& stop) mutable {
-#if defined(__x86_64__)
-        // Once the sync has failed the child is let go untraced, as a leak check at its
-        // exit cannot run under a tracer.
-        if (done)
-            return true;
-        user_regs_struct registers{};
-        if (stop.Entry && StepOf(child, stop, folder) == step &&
-            ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
-            registers.orig_rax = static_cast<unsigned long long>(-1);
-            skipping = ::ptrace(PTRACE_SETREGS, child, nullptr, &registers) == 0;
-        } else if (!stop.Entry && skipping &&
-                   ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
-            registers.rax = static_cast<unsigned long long>(-EIO);
-            ::ptrace(PTRACE_SETREGS, child, nullptr, &registers);
-            skipping = false;
-            done = true;
-        }
-#else
-        static_cast<void>(child);
-        static_cast<void>(stop);
-#endif
-        return false;
-    };
-}
 
 class FailedSync : public ::testing::Test {
   protected:
@@ -81,7 +49,7 @@ TEST_F(FailedSync, AnAddWhoseSyncFailsReportsItAndTakesTheRecordBack) {
             AddNumberedProduct(file, 3);
             return std::string();
         },
-        FailSync(path_, "sync catalogue"), [] { return std::string(); });
+        FailStep(path_, "sync catalogue", EIO), [] { return std::string(); });
     if (result.Child.Skipped)
         GTEST_SKIP() << result.Child.Message;
     EXPECT_TRUE(result.Child.Passed) << result.Child.Message;
@@ -98,7 +66,7 @@ TEST_F(FailedSync, AnImportWhoseNewFileCannotBeSyncedWritesNothing) {
         [] {
             return BecomeTool({"import", "new.csv"});
         },
-        FailSync(path_, "sync new"), [] { return std::string(); });
+        FailStep(path_, "sync new", EIO), [] { return std::string(); });
     if (result.Child.Skipped)
         GTEST_SKIP() << result.Child.Message;
     EXPECT_TRUE(WIFEXITED(result.Status) && WEXITSTATUS(result.Status) != 0)
@@ -119,7 +87,7 @@ TEST_F(FailedSync, AnImportWhoseFolderCannotBeSyncedSaysTheChangeIsMade) {
         [] {
             return BecomeTool({"import", "new.csv"});
         },
-        FailSync(path_, "sync folder"), [] { return std::string(); });
+        FailStep(path_, "sync folder", EIO), [] { return std::string(); });
     if (result.Child.Skipped)
         GTEST_SKIP() << result.Child.Message;
     EXPECT_TRUE(WIFEXITED(result.Status) && WEXITSTATUS(result.Status) == 2)

@@ -78,8 +78,17 @@ const std::vector<TFaultCase>& FaultCases() {
          TChildStep::None, "code 5: File access denied", EveryAction},
         {"TooManyOpenFiles", TChildUser::Same, TContent::Catalogue, Open, ReadWrite,
          TChildStep::UseUpDescriptors, "code 4: Too many open files", EveryAction},
-        {"ReadOnlyCatalogue", TChildUser::Unprivileged, TContent::Catalogue, Open, ReadOnly,
-         TChildStep::None, "code 5: File access denied", EveryAction, "baza.dat", W_OK},
+        // The searches only read, so only appending is refused.
+        {"ReadOnlyCatalogue",
+         TChildUser::Unprivileged,
+         TContent::Catalogue,
+         Open,
+         ReadOnly,
+         TChildStep::None,
+         "code 5: File access denied",
+         {TAction::Append},
+         "baza.dat",
+         W_OK},
         {"WorkingFolderWithoutSearchRight", TChildUser::Unprivileged, TContent::Catalogue,
          fs::perms::none, ReadWrite, TChildStep::None, "code 5: File access denied", EveryAction,
          ".", X_OK},
@@ -270,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FileSystemFault, ::testing::ValuesIn(FaultRows(
                                     ActionName(info.param.Action);
                          });
 
-// A read-only file system refuses every use of the catalogue, searches included,
-// since every use opens it for reading and writing.
+// A read-only file system refuses appending and leaves the searches, which only read,
+// their results.
 TEST(ReadOnlyFileSystem, RefusesEveryUseAndLeavesTheCatalogueAsItWas) {
     TTempWorkingFolder folder;
     testing::WriteAllBytes("baza.dat", SampleCatalogueBytes());
@@ -287,7 +296,11 @@ TEST(ReadOnlyFileSystem, RefusesEveryUseAndLeavesTheCatalogueAsItWas) {
         for (const TAction action : EveryAction) {
             TCatalogueFile file;
             const TOutcome outcome = Perform(file, action);
-            if (outcome.Error != "code 5: File access denied" || !outcome.Events.empty())
+            const bool as_expected =
+                action == TAction::Append
+                    ? outcome.Error == "code 5: File access denied" && outcome.Events.empty()
+                    : outcome.Error.empty() && !outcome.Events.empty();
+            if (!as_expected)
                 return std::string(ActionName(action)) + ": " + Describe(outcome);
         }
         return {};

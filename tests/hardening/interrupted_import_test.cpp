@@ -205,9 +205,10 @@ TEST_F(ImportFolder, AnImportSyncsTheNewFileBeforeTheRenameAndTheFolderAfter) {
     const auto steps = StepsOf([] { return BecomeTool({"import", "rows.csv"}); }, path_, problem);
     if (problem.starts_with("skip: "))
         GTEST_SKIP() << problem;
-    EXPECT_EQ(steps, (std::vector<std::string>{"lock catalogue", "create new", "copy to new",
-                                               "write new", "sync new", "lock new", "rename",
-                                               "sync folder", "unlock catalogue"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"lock catalogue", "create new", "copy to new", "write new",
+                                        "chmod new", "sync new", "lock new", "rename",
+                                        "open folder", "sync folder", "unlock catalogue"}));
     EXPECT_EQ(testing::ReadAllBytes("baza.dat"), WithRows(OldBytes(), 0, ImportedRows));
 }
 

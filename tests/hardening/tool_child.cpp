@@ -5,7 +5,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +27,7 @@ std::string ObjectOf(pid_t child, std::uint64_t descriptor, const std::string& f
         return "folder";
     if (target == folder + "/baza.dat")
         return "catalogue";
-    if (target == folder + "/baza.dat.unfinished")
+    if (target == folder + "/baza.dat.unfinished" || target.starts_with(folder + "/.out.csv."))
         return "new";
     return {};
 }
@@ -85,11 +87,16 @@ std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& 
     case SYS_fdatasync:
     case SYS_fsync:
         return Step("sync", object(0));
-    case SYS_openat:
-        return EndsWith(ChildText(child, stop.Arguments[1]), "baza.dat.unfinished") &&
-                       (stop.Arguments[2] & O_CREAT) != 0
+    case SYS_fchmod:
+        return Step("chmod", object(0));
+    case SYS_openat: {
+        const std::string name = ChildText(child, stop.Arguments[1]);
+        if ((stop.Arguments[2] & O_DIRECTORY) != 0 && name == folder)
+            return "open folder";
+        return EndsWith(name, "baza.dat.unfinished") && (stop.Arguments[2] & O_CREAT) != 0
                    ? "create new"
                    : "";
+    }
 #ifdef SYS_rename
     case SYS_rename:
 #endif
@@ -99,6 +106,34 @@ std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& 
     default:
         return {};
     }
+}
+
+THoldRule FailStep(const std::string& folder, const std::string& step, int error_number) {
+    return [=, skipping = false, done = false](pid_t child, const TSystemCallStop& stop) mutable {
+#if defined(__x86_64__)
+        // Once the call has failed the child is let go untraced, as a leak check at its
+        // exit cannot run under a tracer.
+        if (done)
+            return true;
+        user_regs_struct registers{};
+        if (stop.Entry && StepOf(child, stop, folder) == step &&
+            ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
+            registers.orig_rax = static_cast<unsigned long long>(-1);
+            skipping = ::ptrace(PTRACE_SETREGS, child, nullptr, &registers) == 0;
+        } else if (!stop.Entry && skipping &&
+                   ::ptrace(PTRACE_GETREGS, child, nullptr, &registers) == 0) {
+            registers.rax = static_cast<unsigned long long>(-error_number);
+            ::ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+            skipping = false;
+            done = true;
+        }
+#else
+        static_cast<void>(child);
+        static_cast<void>(stop);
+        static_cast<void>(error_number);
+#endif
+        return false;
+    };
 }
 
 } // namespace catalog::hardening

@@ -19,10 +19,17 @@ std::string BecomeTool(const std::vector<std::string>& arguments);
 // ended it.
 int RunToolToEnd(const std::vector<std::string>& arguments);
 
-// One step of the tool's work on the catalogue, as a system call the child makes shows
-// it: "lock", "unlock", "write catalogue", "sync catalogue", "create new", "copy to new",
-// "write new", "sync new", "rename", "sync folder"; empty for any other call. folder is
-// the catalogue's folder.
+// One step of the tool's work on the catalogue or on the file of export -o, as a system
+// call the child makes shows it: "lock", "unlock", "write catalogue", "sync catalogue",
+// "create new", "copy to new", "write new", "chmod new", "sync new", "rename",
+// "open folder", "sync folder"; empty for any other call. folder is the catalogue's
+// folder (absolute, links followed); "new" is the catalogue's new file or the hidden file
+// export -o writes beside "out.csv".
 std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& folder);
+
+// Makes the first system call of the step fail with error_number: at its entry the call
+// is made one the kernel skips, at its exit its result is set to the error. The child is
+// then let go untraced. Only on x86-64; elsewhere the call runs as it is.
+THoldRule FailStep(const std::string& folder, const std::string& step, int error_number);
 
 } // namespace catalog::hardening
