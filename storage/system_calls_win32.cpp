@@ -140,17 +140,16 @@ HANDLE OpenWide(const std::wstring& name, DWORD access, DWORD disposition) noexc
 
 // Opens name; where it is missing because its replacement was cut short after the old
 // file went, the complete new file takes the name first.
+// An opening that would create the file looks first, so as not to make an empty file
+// where the complete one should be.
 HANDLE OpenRecovering(const std::wstring& name, DWORD access, DWORD disposition) noexcept {
-    HANDLE handle = OpenWide(name, access, disposition);
-    if (handle == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_NOT_FOUND) {
+    if (!Exists(name)) {
         const std::wstring ready = name + WideName(ReadyEnding);
-        if (Exists(ready)) {
-            // Another program may be doing the same: whichever renames, the name is there.
+        // Another program may be doing the same: whichever renames, the name is there.
+        if (Exists(ready))
             static_cast<void>(Rename(ready, name, false));
-            handle = OpenWide(name, access, disposition);
-        }
     }
-    return handle;
+    return OpenWide(name, access, disposition);
 }
 
 int InfoOfHandle(HANDLE handle, TFileInfo& info) noexcept {

@@ -29,11 +29,19 @@ for side in linux windows; do
 done
 
 failures=0
+# Standard input for the next command run: the file of that name in each folder.
+input=/dev/null
 run() {
-    (cd "$work/linux" && "$linux_tool" "$@" >../linux.out 2>../linux.err)
+    local linux_input=$input windows_input=$input
+    if [[ $input != /dev/null ]]; then
+        linux_input=$work/linux/$input
+        windows_input=$work/windows/$input
+    fi
+    input=/dev/null
+    (cd "$work/linux" && "$linux_tool" "$@" <"$linux_input" >../linux.out 2>../linux.err)
     local linux_status=$?
     (cd "$work/windows" && "$wine_runner" "$wine_prefix" "$windows_tool" "$@" \
-        >../windows.out 2>../windows.err)
+        <"$windows_input" >../windows.out 2>../windows.err)
     local windows_status=$?
     local what="catalog-tool $*"
     if [[ $linux_status != "$windows_status" ]]; then
@@ -76,6 +84,8 @@ run export --format json -o products.jsonl
 run export --spreadsheet -o for-excel.csv
 run replace for-excel.csv
 run --file copy.dat import for-excel.csv
+input=products.csv
+run --file piped.dat import -
 run import bad.csv
 run export -o отчёт.csv
 run --file каталог.dat import products.csv
