@@ -493,6 +493,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
         return {argv, argv + argc};
     }
     std::vector<std::string> arguments;
+    arguments.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)
         arguments.push_back(Utf8Name(wide[k], std::wcslen(wide[k])));
     ::LocalFree(wide);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         // As typed, in UTF-8, whatever the system's code page.
         const std::vector<std::string> arguments = catalog::ProgramArguments(argc, argv);
         std::vector<const char*> pointers;
+        pointers.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments)
             pointers.push_back(argument.c_str());
         pointers.push_back(nullptr);
