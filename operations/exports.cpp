@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -81,14 +80,6 @@ std::vector<std::string> ExportWarnings(const TExportTally& tally, const TExport
         warnings.push_back(Counted(tally.NulBytes, "record") +
                            " with a NUL byte in a text, written as " + replaced);
     return warnings;
-}
-
-void RefuseExportIntoCatalogue(const std::string& output_file, const std::string& catalogue) {
-    // Put in place, the export would end the catalogue it was made from.
-    std::error_code unknown;
-    if (std::filesystem::equivalent(output_file, catalogue, unknown))
-        throw EFileError(output_file, 0,
-                         "is the catalogue itself; give another file to export into");
 }
 
 } // namespace catalog

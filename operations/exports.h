@@ -36,8 +36,4 @@ TExportTally ExportRecords(TCatalogueReader& reader, const TExportLayout& layout
 // that cannot be read; the date is left empty").
 std::vector<std::string> ExportWarnings(const TExportTally& tally, const TExportLayout& layout);
 
-// Raises EFileError when the output file is the catalogue itself, which an export put in
-// place would end.
-void RefuseExportIntoCatalogue(const std::string& output_file, const std::string& catalogue);
-
 } // namespace catalog

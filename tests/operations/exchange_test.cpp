@@ -3,6 +3,7 @@
 //
 // An import file read into records and put into the catalogue, and the catalogue
 // exported into a file handle: what the windows and the tool share.
+#include "operations/export_file.h"
 #include "operations/exports.h"
 #include "operations/file_error.h"
 #include "operations/imports.h"
@@ -97,7 +98,7 @@ TEST(ImportAndExport, GiveBackTheFileAndSayWhatWasDone) {
         EXPECT_TRUE(ExportWarnings(tally, {}).empty());
     }
     EXPECT_EQ(ReadText("out.csv"), csv);
-    EXPECT_THROW(RefuseExportIntoCatalogue("./baza.dat", "baza.dat"), EFileError);
+    EXPECT_THROW(TExportFile("./baza.dat", "baza.dat"), EFileError);
 }
 
 } // namespace
