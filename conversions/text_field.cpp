@@ -4,22 +4,16 @@
 #include "conversions/text_field.h"
 
 #include "conversions/convert_error.h"
-#include "storage/in_out_error.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <iconv.h>
 #include <utility>
-#include <vector>
 
 namespace catalog {
 namespace {
 
-constexpr const char* CodePage = "CP1251";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 bool IsContinuationByte(char c) {
@@ -28,7 +22,7 @@ bool IsContinuationByte(char c) {
 
 // How many bytes the UTF-8 character that starts with lead has; 0 when lead cannot
 // start one.
-std::size_t SequenceLength(char lead) {
+constexpr std::size_t SequenceLength(char lead) {
     const auto byte = static_cast<unsigned char>(lead);
     if (byte < 0x80)
         return 1;
@@ -42,92 +36,100 @@ std::size_t SequenceLength(char lead) {
 }
 
 // The bytes of one UTF-8 character (at most 4) as one number.
-std::uint32_t PackedCharacter(std::string_view utf8) {
+constexpr std::uint32_t PackedCharacter(std::string_view utf8) {
     std::uint32_t packed = 0;
     for (const char c : utf8)
         packed = (packed << 8) | static_cast<unsigned char>(c);
     return packed;
 }
 
-// The code page both ways: the UTF-8 of each of its 256 bytes (U+FFFD for the one it
-// leaves undefined) as 4 bytes, its at most 3 bytes and their count last, so that
-// decoding copies 4 bytes a character without a branch; and the byte of each character
-// it holds, by the character's packed UTF-8, sorted.
-struct TCodePageTables {
-    std::array<std::array<char, 4>, 256> Utf8;
-    std::vector<std::pair<std::uint32_t, char>> Encoded;
-    // The byte of each two-byte character (U+0080 to U+07FF, the Cyrillic letters
-    // among them) by its 11 bits, or -1: most text looks up here, without a search.
-    std::array<std::int16_t, 2048> TwoByte;
+// The code page's upper half: the character of each byte from 0x80 on, 0 for 0x98, the
+// one byte it leaves undefined. Its lower half is ASCII.
+constexpr std::array<char16_t, 128> UpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-// The code of the first failure to open the converter; 0 while none failed.
-std::atomic<int> FirstFailure = 0;
+// The UTF-8 of a character of the Basic Multilingual Plane, at most 3 bytes.
+constexpr std::string_view Utf8Of(char16_t character, std::array<char, 4>& bytes) {
+    const auto code = static_cast<std::uint32_t>(character);
+    if (code < 0x80) {
+        bytes[0] = static_cast<char>(code);
+        return {bytes.data(), 1};
+    }
+    if (code < 0x800) {
+        bytes[0] = static_cast<char>(0xC0 | (code >> 6));
+        bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return {bytes.data(), 2};
+    }
+    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
+    return {bytes.data(), 3};
+}
 
-// Reads the tables from the C library's converter. Raises EInOutError when the
-// converter cannot be opened, with the code of the first such failure (4 when no
-// descriptor was free): the C library does not look for its converters again, so a
-// later failure has the same cause, whatever it says.
-TCodePageTables ReadCodePage() {
-    const iconv_t converter = ::iconv_open("UTF-8", CodePage);
-    // iconv_open reports failure as (iconv_t)-1.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
-        int first = 0;
-        FirstFailure.compare_exchange_strong(first, CodeFromErrno(errno));
-        throw EInOutError(FirstFailure.load());
-    }
-    TCodePageTables tables{};
-    tables.TwoByte.fill(-1);
+// Characters of the code page that take 3 bytes of UTF-8 (punctuation, the euro, the
+// numero sign).
+constexpr std::size_t ThreeByteCount = [] {
+    std::size_t count = 0;
+    for (const char16_t character : UpperHalf)
+        count += character >= 0x800 ? 1 : 0;
+    return count;
+}();
+
+// The code page both ways: the UTF-8 of each of its 256 bytes (U+FFFD for the one it
+// leaves undefined) as 4 bytes, its at most 3 bytes and their count last, so that
+// decoding copies 4 bytes a character without a branch; the byte of each two-byte
+// character (U+0080 to U+07FF, the Cyrillic letters among them) by its 11 bits, or -1,
+// so that most text is encoded without a search; and the byte of each three-byte
+// character, by the character's packed UTF-8, sorted.
+struct TCodePageTables {
+    std::array<std::array<char, 4>, 256> Utf8{};
+    std::array<std::int16_t, 2048> TwoByte{};
+    std::array<std::pair<std::uint32_t, char>, ThreeByteCount> Encoded{};
+};
+
+constexpr TCodePageTables MakeTables() {
+    TCodePageTables tables;
+    for (std::int16_t& byte : tables.TwoByte)
+        byte = -1;
+    std::size_t three_byte = 0;
     for (int byte = 0; byte < 256; ++byte) {
-        char in_byte = static_cast<char>(byte);
-        char* in = &in_byte;
-        std::size_t in_left = 1;
-        char out_bytes[8];
-        char* out = out_bytes;
-        std::size_t out_left = sizeof out_bytes;
-        ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        // Every character of the code page is at most 3 bytes of UTF-8; anything else is
-        // taken as undefined.
-        const bool converted =
-            ::iconv(converter, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1) &&
-            out != out_bytes && static_cast<std::size_t>(out - out_bytes) <= MaxUtf8PerByte;
-        const std::string_view utf8 =
-            converted ? std::string_view(out_bytes, static_cast<std::size_t>(out - out_bytes))
-                      : ReplacementCharacter;
+        const char16_t character = byte < 0x80 ? static_cast<char16_t>(byte)
+                                               : UpperHalf[static_cast<std::size_t>(byte - 0x80)];
+        const bool defined = byte < 0x80 || character != 0;
+        std::array<char, 4> bytes{};
+        const std::string_view utf8 = defined ? Utf8Of(character, bytes) : ReplacementCharacter;
         std::array<char, 4>& entry = tables.Utf8[static_cast<std::size_t>(byte)];
-        std::copy(utf8.begin(), utf8.end(), entry.begin());
+        for (std::size_t k = 0; k < utf8.size(); ++k)
+            entry[k] = utf8[k];
         entry[MaxUtf8PerByte] = static_cast<char>(utf8.size());
-        if (converted)
-            tables.Encoded.emplace_back(PackedCharacter(utf8), in_byte);
-        if (converted && utf8.size() == 2)
-            tables.TwoByte[((static_cast<unsigned char>(utf8[0]) & 0x1FU) << 6) |
-                           (static_cast<unsigned char>(utf8[1]) & 0x3FU)] =
-                static_cast<std::int16_t>(static_cast<unsigned char>(in_byte));
+        if (!defined || byte < 0x80)
+            continue;
+        if (utf8.size() == 2)
+            tables.TwoByte[character] = static_cast<std::int16_t>(byte);
+        else
+            tables.Encoded[three_byte++] = {PackedCharacter(utf8), static_cast<char>(byte)};
     }
-    ::iconv_close(converter);
     std::sort(tables.Encoded.begin(), tables.Encoded.end());
     return tables;
 }
 
-// The tables, read once. The converter needs a free descriptor when the first one of
-// the process opens, and the C library reads its list of converters only then: a
-// first try with none free leaves the code page unknown to the process for good. So
-// the tables are read as the program starts (below), while descriptors are free, and
-// never made from a converter that failed. Should that first read fail all the same,
-// every later use tries again and raises EInOutError when it fails too.
-const TCodePageTables& CodePageTables() {
-    static const TCodePageTables tables = ReadCodePage();
-    return tables;
-}
+// Made as the program is compiled: nothing to read, nothing that can fail.
+constexpr TCodePageTables Tables = MakeTables();
 
-[[maybe_unused]] const bool CodePageReadAtStart = [] {
-    try {
-        CodePageTables();
-    } catch (const EInOutError&) { // raised again by the first use
-    }
-    return true;
-}();
+const TCodePageTables& CodePageTables() noexcept {
+    return Tables;
+}
 
 // The length of the well-formed UTF-8 character of at least 3 bytes at text's start;
 // 0 when there is none.

@@ -22,10 +22,8 @@ std::string_view FieldPrefix(std::string_view text) noexcept;
 [[nodiscard]] bool IsWellFormedUtf8(std::string_view text) noexcept;
 
 // The two conversions between UTF-8 and the catalogue's single-byte code page
-// (Windows-1251) work from tables read from the C library once, as the program starts.
-// Where they could not be read then (no descriptor was free), each conversion tries
-// again and raises EInOutError when that fails, with the code of the first failure (4
-// for too many open files): they never give text made from tables that failed.
+// (Windows-1251) work from the program's own table of the code page, the same on every
+// system, so that no converter of the system is needed and none can fail.
 
 // UTF-8 to Windows-1251; nothing when the text holds a character that code page cannot
 // store, or is not well-formed UTF-8.

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <new>
 #include <string_view>
-#include <unistd.h>
 
 namespace catalog {
 namespace {
@@ -174,7 +173,7 @@ void TCsvReader::HandOver(const std::function<void(const TCsvRow&)>& take) {
 }
 
 std::size_t TCsvReader::ReadBlock(char* block, std::size_t size) {
-    const ssize_t got = RetryOnInterrupt([&] { return ::read(handle_, block, size); });
+    const std::int64_t got = ReadStream(handle_, block, size);
     if (got < 0)
         throw ECsvError(0, std::strerror(errno));
     bytes_read_.fetch_add(got, std::memory_order_relaxed);

@@ -7,7 +7,6 @@
 #include "storage/system_calls.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace catalog {
@@ -22,7 +21,7 @@ void RestoreBackup(TCatalogueFile& file) {
             // Opened before the change is put in place, which gives the name to the
             // catalogue as it is now.
             const std::string backup_name = replacement.BackupName();
-            const TFileHandle backup(OpenFile(backup_name, O_RDONLY | O_CLOEXEC));
+            const TFileHandle backup(OpenFile(backup_name, O_RDONLY));
             if (!backup.IsOpen()) {
                 if (errno == ENOENT)
                     throw ENoBackup(backup_name);

@@ -12,10 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace catalog {
 namespace {
@@ -30,8 +27,8 @@ std::string ShownNameOf(const std::string& csv_file) {
 
 // The size of an open file; 0 for a pipe or a terminal.
 std::int64_t SizeOf(int handle) {
-    struct stat info {};
-    return ::fstat(handle, &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : 0;
+    TFileInfo info;
+    return InfoOf(handle, info) == 0 && info.Regular ? info.Size : 0;
 }
 
 // Room for as many records as the file could hold at most. Only the pages records are
@@ -50,7 +47,7 @@ void ReserveForFile(std::vector<TProductRecord>& records, std::int64_t size) {
 TImportReader::TImportReader(const std::string& csv_file, TCsvSettings settings)
     : shown_name_(ShownNameOf(csv_file)), settings_(settings) {
     if (csv_file == "-") {
-        handle_ = STDIN_FILENO;
+        handle_ = 0; // standard input
     } else {
         owned_.Reset(OpenFile(csv_file, O_RDONLY));
         if (!owned_.IsOpen())

@@ -17,6 +17,7 @@ packages=(
     lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages
     libcsv-dev nlohmann-json3-dev  # the command-line tool: CSV, JSON in its tests
     libreoffice-calc-nogui fp-compiler python3 locales  # the programs the formats are read by
+    g++-mingw-w64-x86-64-posix wine64  # the Windows build and its tests under wine
 )
 
 missing=()
@@ -31,6 +32,27 @@ if ((${#missing[@]} > 0)); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update
     apt-get install -y "${missing[@]}"
+fi
+
+# The Windows build compiles libcsv from Debian's source of the version the Linux build
+# links (Debian ships no MinGW build of it), kept where Debian keeps such sources.
+if [[ ! -f /usr/src/libcsv/libcsv.c ]]; then
+    echo "Fetching Debian's source of libcsv into /usr/src/libcsv"
+    export DEBIAN_FRONTEND=noninteractive
+    # Source packages come from where the binary ones do.
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+            >/etc/apt/sources.list.d/catalog-source.sources
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/catalog-source.list
+    fi
+    apt-get update
+    unpacked=$(mktemp -d)
+    chmod 755 "$unpacked" # apt fetches as its own user
+    (cd "$unpacked" && apt-get source libcsv)
+    rm -rf /usr/src/libcsv
+    mv "$unpacked"/libcsv-*/ /usr/src/libcsv
+    rm -rf "$unpacked"
 fi
 
 # The spreadsheet is tried in a Russian locale.

@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, checks every file's licence and the layout of the C++
-# files, builds everything and runs every test: the ordinary build, the code under
-# clang-tidy, the core again under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Debian package installed, started and removed, and each fuzz target for a bounded
-# time. Each configuration is a preset of CMakePresets.json.
+# files, builds everything and runs every test: the ordinary build, the Windows build of
+# the core and the tool under wine, the code under clang-tidy, the core again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package installed, started
+# and removed, and each fuzz target for a bounded time. Each configuration is a preset of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +26,11 @@ ctest --preset default -j"$jobs"
 
 echo "== The README's walk-through of the tool, run as written"
 scripts/tool-examples-check.sh build/tool
+
+echo "== Windows build under wine"
+cmake --preset windows-cross
+cmake --build --preset windows-cross -j"$jobs"
+ctest --preset windows-cross -j"$jobs"
 
 echo "== clang-tidy over the program, the tool and the tests"
 cmake --preset tidy

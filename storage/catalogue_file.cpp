@@ -10,11 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <limits>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace catalog {
 namespace {
@@ -24,31 +20,31 @@ constexpr std::int64_t RecordSize = record_layout::Size;
 // A missing file gives code 2 only when its folder exists; a folder that is missing
 // (or was removed while it was the working folder) gives code 3.
 int CodeForMissing(const std::string& file_name) {
-    const std::string folder = FolderOf(file_name);
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_nlink == 0)
+    const auto slash = LastSeparatorOf(file_name);
+    const std::string folder = slash == std::string::npos ? "." : file_name.substr(0, slash + 1);
+    TFileInfo info;
+    if (InfoOfName(folder, info) != 0 || !info.Folder || info.Links == 0)
         return io_code::PathNotFound;
     return io_code::FileNotFound;
 }
 
-// Reads up to size bytes at offset in one read (retried only when a signal interrupted
-// it). Returns the count read, or -1 with errno set.
-ssize_t ReadOnce(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
-    return RetryOnInterrupt([&] { return ::pread(handle, data, size, offset); });
-}
-
 // Whether the name names the file the handle holds; a name that names nothing does not.
 bool NamesHeldFile(const std::string& file_name, int handle) {
-    struct stat named {};
-    struct stat held {};
-    if (::fstat(handle, &held) != 0)
-        throw InOutErrorFromErrno(errno);
-    if (::stat(file_name.c_str(), &named) != 0) {
-        if (errno == ENOENT)
+    bool same = false;
+    if (const int error = NamesSameFile(file_name, handle, same); error != 0) {
+        if (error == ENOENT)
             return false;
-        throw InOutErrorFromErrno(errno);
+        throw InOutErrorFromErrno(error);
     }
-    return named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    return same;
+}
+
+// What the open file is; raises when that cannot be told.
+TFileInfo InfoOfOpen(int handle) {
+    TFileInfo info;
+    if (const int error = InfoOf(handle, info); error != 0)
+        throw InOutErrorFromErrno(error);
+    return info;
 }
 
 } // namespace
@@ -60,7 +56,7 @@ class TCatalogueFile::THeldLock {
     explicit THeldLock(TCatalogueFile& file) : file_(file) { file_.LockFileInPlace(); }
     ~THeldLock() {
         if (file_.handle_.IsOpen())
-            ::flock(file_.handle_.Get(), LOCK_UN);
+            UnlockWhole(file_.handle_.Get());
     }
     THeldLock(const THeldLock&) = delete;
     THeldLock& operator=(const THeldLock&) = delete;
@@ -91,11 +87,14 @@ int TCatalogueFile::OpenWith(int flags) noexcept {
     }
     TFileHandle opened(handle);
     // Only an opening for reading alone succeeds on a folder; it is refused like the others.
-    struct stat info {};
-    if ((flags & O_ACCMODE) == O_RDONLY && (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)))
-        return CodeFromErrno(S_ISDIR(info.st_mode) ? EISDIR : errno);
+    TFileInfo info;
+    if ((flags & (O_RDONLY | O_WRONLY | O_RDWR)) == O_RDONLY) {
+        const int error = InfoOf(handle, info);
+        if (error != 0 || info.Folder)
+            return CodeFromErrno(info.Folder ? EISDIR : error);
+    }
     handle_ = std::move(opened);
-    read_only_ = (flags & O_ACCMODE) == O_RDONLY;
+    read_only_ = (flags & (O_RDONLY | O_WRONLY | O_RDWR)) == O_RDONLY;
     return 0;
 }
 
@@ -136,11 +135,9 @@ void TCatalogueFile::OpenForReading() {
 
 std::int64_t TCatalogueFile::Length() const {
     RequireOpen();
-    struct stat info {};
-    if (::fstat(handle_.Get(), &info) != 0)
-        throw InOutErrorFromErrno(errno);
+    const TFileInfo info = InfoOfOpen(handle_.Get());
     // Only a regular file's length counts: a device or a pipe has no records to read.
-    return S_ISREG(info.st_mode) ? info.st_size : 0;
+    return info.Regular ? info.Size : 0;
 }
 
 std::int32_t TCatalogueFile::RecordCount() const {
@@ -167,7 +164,7 @@ bool TCatalogueFile::AtEnd() const {
 TProductRecord TCatalogueFile::ReadRecord() {
     RequireOpen();
     TRecordBytes bytes{};
-    const ssize_t got = ReadOnce(handle_.Get(), bytes.data(), bytes.size(), position_);
+    const std::int64_t got = ReadAt(handle_.Get(), bytes.data(), bytes.size(), position_);
     if (got < 0)
         throw InOutErrorFromErrno(errno);
     if (static_cast<std::size_t>(got) < bytes.size())
@@ -185,14 +182,14 @@ std::size_t TCatalogueFile::ReadRecords(std::span<std::byte> buffer) {
         // than it would, which spares a pass over a catalogue not yet in memory some of
         // its waits. Only a hint, so whether it is taken does not matter.
         if (first_block && known_length_ > 0)
-            static_cast<void>(::posix_fadvise(handle_.Get(), 0, 0, POSIX_FADV_SEQUENTIAL));
+            AdviseSequential(handle_.Get());
     }
     const std::int64_t whole_left = (known_length_ - position_) / RecordSize * RecordSize;
     const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(
         whole_left, static_cast<std::int64_t>(buffer.size() / RecordSize * RecordSize)));
     if (wanted == 0)
         return 0;
-    const ssize_t got = ReadOnce(handle_.Get(), buffer.data(), wanted, position_);
+    const std::int64_t got = ReadAt(handle_.Get(), buffer.data(), wanted, position_);
     if (got < 0)
         throw InOutErrorFromErrno(errno);
     const std::size_t records = static_cast<std::size_t>(got) / RecordSize;
@@ -210,7 +207,7 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
         // Take back the part of a record that made it past the old end, so that the
         // file is as it was and the position stays on its record boundary.
         if (written.Done > 0 && position_ + static_cast<std::int64_t>(written.Done) > size_before) {
-            [[maybe_unused]] const int ignored = ::ftruncate(handle_.Get(), size_before);
+            [[maybe_unused]] const int ignored = Truncate(handle_.Get(), size_before);
         }
         throw InOutErrorFromErrno(written.Error);
     }
@@ -219,20 +216,20 @@ void TCatalogueFile::WriteRecord(const TProductRecord& record) {
 
 void TCatalogueFile::LockFileInPlace() {
     for (;;) {
-        if (RetryOnInterrupt([&] { return ::flock(handle_.Get(), LOCK_EX); }) != 0)
-            throw InOutErrorFromErrno(errno);
+        if (const int error = LockWhole(handle_.Get()); error != 0)
+            throw InOutErrorFromErrno(error);
         bool in_place = false;
         try {
             in_place = NamesHeldFile(file_name_, handle_.Get());
         } catch (...) {
-            ::flock(handle_.Get(), LOCK_UN);
+            UnlockWhole(handle_.Get());
             throw;
         }
         if (in_place)
             return;
         // Replaced by a batch (or removed) while this object held it: the file in place
         // now is the catalogue.
-        ::flock(handle_.Get(), LOCK_UN);
+        UnlockWhole(handle_.Get());
         OpenOrCreate();
     }
 }
@@ -245,7 +242,7 @@ void TCatalogueFile::AppendRecord(const TProductRecord& record) {
     WriteRecord(record);
     if (const int error = SyncData(handle_.Get()); error != 0) {
         // Not known to be on the disk, so not added: the file goes back to its length.
-        [[maybe_unused]] const int ignored = ::ftruncate(handle_.Get(), size_before);
+        [[maybe_unused]] const int ignored = Truncate(handle_.Get(), size_before);
         position_ -= RecordSize;
         throw InOutErrorFromErrno(error);
     }
@@ -255,10 +252,7 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
     RequireWritable();
     if (records.empty())
         return;
-    struct stat info {};
-    if (::fstat(handle_.Get(), &info) != 0)
-        throw InOutErrorFromErrno(errno);
-    if (!S_ISREG(info.st_mode)) {
+    if (!InfoOfOpen(handle_.Get()).Regular) {
         const THeldLock lock(*this);
         for (const TProductRecord& record : records)
             WriteRecord(record);
@@ -276,14 +270,12 @@ void TCatalogueFile::AppendRecords(std::span<const TProductRecord> records) {
 bool TCatalogueFile::ChangeWhole(const TWholeChange& write, bool keep_backup) {
     RequireWritable();
     const THeldLock lock(*this);
-    struct stat info {};
-    if (::fstat(handle_.Get(), &info) != 0)
-        throw InOutErrorFromErrno(errno);
-    if (!S_ISREG(info.st_mode))
+    const TFileInfo info = InfoOfOpen(handle_.Get());
+    if (!info.Regular)
         throw EInOutError(io_code::AccessDenied);
     const TStopSignalCatcher stop;
     TCatalogueReplacement replacement(file_name_, handle_.Get(), stop);
-    if (!write(replacement, info.st_size / RecordSize))
+    if (!write(replacement, info.Size / RecordSize))
         return false;
     // Both files stay locked until the rename is on the disk: a writer that followed to
     // the new file before would be told its record is saved in a file a power cut could

@@ -7,10 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace catalog {
@@ -94,12 +90,10 @@ void TCatalogueReplacement::CopyFrom(int handle, std::int64_t offset, std::int64
             length -= step;
             continue;
         }
-        loff_t from = offset;
-        loff_t to = length_;
-        const ssize_t copied = RetryOnInterrupt([&] {
-            return ::copy_file_range(handle, &from, new_file_.Handle(), &to,
-                                     static_cast<std::size_t>(step), 0);
-        });
+        std::int64_t from = offset;
+        std::int64_t to = length_;
+        const std::int64_t copied =
+            CopyInside(handle, from, new_file_.Handle(), to, static_cast<std::size_t>(step));
         if (copied < 0 &&
             (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
             by_buffer = true;
@@ -135,29 +129,23 @@ void TCatalogueReplacement::Write(std::span<const TProductRecord> records) {
 }
 
 TFileHandle TCatalogueReplacement::PutInPlace(bool keep_backup, int& folder_error) {
-    struct stat old_info {};
-    if (::fstat(old_handle_, &old_info) != 0)
-        ThrowErrno();
+    TFileInfo old_info;
+    if (const int error = InfoOf(old_handle_, old_info); error != 0)
+        throw InOutErrorFromErrno(error);
     // A catalogue that would change hands is refused rather than taken from its owner.
-    const TKeptOwnership ownership{.User = old_info.st_uid,
-                                   .Group = old_info.st_gid,
-                                   .Mode = old_info.st_mode & 07777,
+    const TKeptOwnership ownership{.User = old_info.User,
+                                   .Group = old_info.Group,
+                                   .Mode = old_info.Mode,
                                    .OwnerRequired = true};
-    const int error = new_file_.PutInPlace(ownership, false, [&] {
+    // With a backup, the old file stays as the name with "~" added.
+    const std::string backup = keep_backup ? BackupName() : std::string();
+    const int error = new_file_.PutInPlace(ownership, false, backup, [&] {
         // Locked before it has the catalogue's name, so that no writer gets in until the
         // holder of the old file's lock lets go of both.
-        if (RetryOnInterrupt([&] { return ::flock(new_file_.Handle(), LOCK_EX); }) != 0)
-            ThrowErrno();
+        if (const int lock_error = LockWhole(new_file_.Handle()); lock_error != 0)
+            throw InOutErrorFromErrno(lock_error);
         // The last moment to give up: after the rename the change stands.
         stop_.ThrowIfStopped();
-        if (keep_backup) {
-            // A second name for the old file: the rename then takes only the first.
-            const std::string backup = BackupName();
-            if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
-                ThrowErrno();
-            if (::link(new_file_.Target().c_str(), backup.c_str()) != 0)
-                ThrowErrno();
-        }
     });
     if (!new_file_.InPlace())
         throw InOutErrorFromErrno(error);

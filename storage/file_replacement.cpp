@@ -3,24 +3,13 @@
 #include "storage/file_replacement.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace catalog {
 namespace {
 
-// What the process would give a new file: read and write for all, less the umask.
-mode_t NewFileMode() noexcept {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // The hidden name, with a unique end for mkostemp, of a file written beside target.
 std::string HiddenNameBeside(const std::string& target) {
-    const auto slash = target.rfind('/');
+    const auto slash = LastSeparatorOf(target);
     const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
     return target.substr(0, name_start) + "." + target.substr(name_start) + ".XXXXXX";
 }
@@ -30,7 +19,7 @@ std::string HiddenNameBeside(const std::string& target) {
 TFileReplacement::~TFileReplacement() {
     if (created_ && !in_place_) {
         new_file_.Reset();
-        ::unlink(new_name_.c_str());
+        static_cast<void>(RemoveFile(new_name_));
     }
 }
 
@@ -38,8 +27,8 @@ int TFileReplacement::CreateBeside(const std::string& target, std::string_view e
     target_ = target;
     new_name_ = target_ + std::string(ending);
     // Left by a program killed while it wrote: only one program at a time writes it.
-    if (::unlink(new_name_.c_str()) != 0 && errno != ENOENT)
-        return errno;
+    if (const int error = RemoveFile(new_name_); error != 0 && error != ENOENT)
+        return error;
     new_file_.Reset(OpenFile(new_name_, O_RDWR | O_CREAT | O_EXCL, 0600));
     created_ = new_file_.IsOpen();
     return created_ ? 0 : errno;
@@ -48,11 +37,11 @@ int TFileReplacement::CreateBeside(const std::string& target, std::string_view e
 int TFileReplacement::OpenForSaving(const std::string& name) {
     if (name.empty() || name.back() == '/')
         return EISDIR;
-    struct stat existing {};
-    const bool exists = ::stat(name.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
+    TFileInfo existing;
+    const bool exists = InfoOfName(name, existing) == 0;
+    if (exists && existing.Folder)
         return EISDIR;
-    if (exists && !S_ISREG(existing.st_mode)) {
+    if (exists && !existing.Regular) {
         // A device or a pipe (/dev/stdout, a FIFO): a file put in its place would remove it.
         target_ = name;
         new_file_.Reset(OpenFile(name, O_WRONLY | O_NOCTTY));
@@ -62,28 +51,31 @@ int TFileReplacement::OpenForSaving(const std::string& name) {
     target_ = exists ? RealPathOf(name) : name;
     if (target_.empty())
         return errno;
-    found_ = exists ? TKeptOwnership{.User = existing.st_uid,
-                                     .Group = existing.st_gid,
-                                     .Mode = existing.st_mode & 07777}
-                    : TKeptOwnership{.Mode = NewFileMode(), .HasOwner = false};
+    found_ =
+        exists
+            ? TKeptOwnership{.User = existing.User, .Group = existing.Group, .Mode = existing.Mode}
+            : TKeptOwnership{.Mode = NewFileMode(), .HasOwner = false};
     new_name_ = HiddenNameBeside(target_);
-    new_file_.Reset(RetryOnInterrupt([&] { return ::mkostemp(new_name_.data(), O_CLOEXEC); }));
+    new_file_.Reset(CreateUniqueFile(new_name_));
     created_ = new_file_.IsOpen();
     return created_ ? 0 : errno;
 }
 
 int TFileReplacement::KeepOwnership(const TKeptOwnership& ownership) const noexcept {
-    struct stat info {};
-    if (::fstat(new_file_.Get(), &info) != 0)
-        return errno;
-    if (ownership.HasOwner && (info.st_uid != ownership.User || info.st_gid != ownership.Group) &&
-        ::fchown(new_file_.Get(), ownership.User, ownership.Group) != 0 && ownership.OwnerRequired)
-        return errno;
+    TFileInfo info;
+    if (const int error = InfoOf(new_file_.Get(), info); error != 0)
+        return error;
+    if (ownership.HasOwner && (info.User != ownership.User || info.Group != ownership.Group)) {
+        const int error = SetOwner(new_file_.Get(), ownership.User, ownership.Group);
+        if (error != 0 && ownership.OwnerRequired)
+            return error;
+    }
     // After the owner: a change of owner clears the set-id bits.
-    return ::fchmod(new_file_.Get(), ownership.Mode) == 0 ? 0 : errno;
+    return SetMode(new_file_.Get(), ownership.Mode);
 }
 
 int TFileReplacement::PutInPlace(const TKeptOwnership& ownership, bool close_first,
+                                 const std::string& backup,
                                  const std::function<void()>& before_rename) {
     if (in_place_)
         return new_file_.Close();
@@ -97,8 +89,8 @@ int TFileReplacement::PutInPlace(const TKeptOwnership& ownership, bool close_fir
     }
     if (before_rename)
         before_rename();
-    if (::rename(new_name_.c_str(), target_.c_str()) != 0)
-        return errno;
+    if (const int error = PutFileInPlace(new_name_, target_, backup); error != 0)
+        return error;
     in_place_ = true;
     // The new name is on the disk once its folder is.
     return SyncFolder(FolderOf(target_));

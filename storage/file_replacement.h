@@ -4,10 +4,10 @@
 
 #include "storage/system_calls.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace catalog {
 
@@ -15,9 +15,9 @@ namespace catalog {
 // says whether a change of owner that fails is a failure (the catalogue, which would
 // otherwise change hands) or leaves the file this user's (a file the user saves).
 struct TKeptOwnership {
-    uid_t User = 0;
-    gid_t Group = 0;
-    mode_t Mode = 0600;
+    std::uint32_t User = 0;
+    std::uint32_t Group = 0;
+    std::uint32_t Mode = 0600;
     bool OwnerRequired = false;
     bool HasOwner = true; // false: a file new to its folder stays this user's
 };
@@ -57,10 +57,12 @@ class TFileReplacement {
     // Gives the new file the owner and permissions, syncs it, closes it when close_first
     // (so that a file system that reports write errors late reports them here), runs
     // before_rename (which may raise, leaving the target as it was), renames the new file
-    // over the target and syncs the folder. After a failed folder sync the file is in
+    // over the target (the old file kept as backup, where one is named) and syncs the
+    // folder. After a failed folder sync the file is in
     // place (InPlace) but a power cut could still take the rename back. A file written
     // as it is is only closed.
     [[nodiscard]] int PutInPlace(const TKeptOwnership& ownership, bool close_first,
+                                 const std::string& backup = {},
                                  const std::function<void()>& before_rename = {});
 
     // Gives up the new file's handle (the file in place after PutInPlace).

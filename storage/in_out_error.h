@@ -3,8 +3,15 @@
 
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
+
+// Windows has no disk quotas of its own and no errno for them: a number no error has
+// keeps the table of codes the same on every system.
+#ifndef EDQUOT
+#define EDQUOT 10122
+#endif
 
 namespace catalog {
 

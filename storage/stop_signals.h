@@ -20,7 +20,8 @@ class EStopped : public std::runtime_error {
 
 // While one lives, SIGINT, SIGTERM and SIGHUP are noted instead of ending the program, so
 // that a change being written can be given up cleanly; signals the program was started
-// ignoring stay ignored. The former actions come back when it goes.
+// ignoring stay ignored. The former actions come back when it goes. On Windows, Ctrl-C
+// and Ctrl-Break in the console are noted as SIGINT.
 class TStopSignalCatcher {
   public:
     TStopSignalCatcher();
@@ -31,6 +32,14 @@ class TStopSignalCatcher {
     // Raises EStopped when one of the signals came since the catcher was made.
     void ThrowIfStopped() const;
 };
+
+// The signal that ends a program whose output's reader went away (SIGPIPE, 13 on every
+// system that has it); named here for the systems that have none.
+inline constexpr int BrokenPipeSignal = 13;
+
+// A reader of the program's output that went away makes a write fail (EPIPE) instead of
+// ending the program.
+void IgnoreBrokenPipe() noexcept;
 
 // Ends the program by the signal, with its default action, as if it had never been
 // caught: the shell then shows the status it shows for that signal (130 for Ctrl-C).

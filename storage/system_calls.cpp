@@ -2,73 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "storage/system_calls.h"
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <memory>
 #include <unistd.h>
 
+// What the POSIX and Windows halves share.
 namespace catalog {
-namespace {
-
-// EINVAL and EROFS: the handle names something that cannot be synced (a device, a
-// pipe, a folder on some file systems), which holds nothing to lose.
-int SyncError(int result) noexcept {
-    if (result == 0 || errno == EINVAL || errno == EROFS)
-        return 0;
-    return errno;
-}
-
-// Calls write_from(done), a write of the bytes from done on, until size bytes are
-// written, going on after short and interrupted writes. Error is the errno that stopped
-// it, ENOSPC for a write that made no progress.
-template <typename WriteFrom>
-TWriteResult WriteUntilDone(std::size_t size, WriteFrom&& write_from) noexcept {
-    TWriteResult result;
-    while (result.Done < size) {
-        const ssize_t put = RetryOnInterrupt([&] { return write_from(result.Done); });
-        if (put <= 0) {
-            result.Error = put < 0 ? errno : ENOSPC;
-            break;
-        }
-        result.Done += static_cast<std::size_t>(put);
-    }
-    return result;
-}
-
-} // namespace
-
-TWriteResult WriteWhole(int handle, const std::byte* data, std::size_t size, std::int64_t offset) {
-    return WriteUntilDone(size, [&](std::size_t done) {
-        return ::pwrite(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
-    });
-}
-
-int WriteStream(int handle, const void* data, std::size_t size) noexcept {
-    const auto* const bytes = static_cast<const std::byte*>(data);
-    return WriteUntilDone(
-               size, [&](std::size_t done) { return ::write(handle, bytes + done, size - done); })
-        .Error;
-}
-
-std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = RetryOnInterrupt([&] {
-            return ::pread(handle, data + done, size - done,
-                           offset + static_cast<std::int64_t>(done));
-        });
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
-int OpenFile(const std::string& name, int flags, unsigned mode) {
-    return RetryOnInterrupt([&] { return ::open(name.c_str(), flags | O_CLOEXEC, mode); });
-}
 
 TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
     if (this != &other)
@@ -98,31 +35,13 @@ int TFileHandle::Close() noexcept {
 }
 
 std::string FolderOf(const std::string& file_name) {
-    const auto slash = file_name.rfind('/');
+    const auto slash = LastSeparatorOf(file_name);
     if (slash == std::string::npos)
         return ".";
-    return slash == 0 ? "/" : file_name.substr(0, slash);
-}
-
-std::string RealPathOf(const std::string& file_name) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(
-        ::realpath(file_name.c_str(), nullptr), &std::free);
-    return resolved == nullptr ? std::string() : std::string(resolved.get());
-}
-
-int SyncFolder(const std::string& folder) noexcept {
-    const TFileHandle handle(OpenFile(folder, O_RDONLY | O_DIRECTORY));
-    if (!handle.IsOpen())
-        return errno;
-    return SyncError(RetryOnInterrupt([&] { return ::fsync(handle.Get()); }));
-}
-
-int SyncData(int handle) noexcept {
-    return SyncError(RetryOnInterrupt([&] { return ::fdatasync(handle); }));
-}
-
-int SyncAll(int handle) noexcept {
-    return SyncError(RetryOnInterrupt([&] { return ::fsync(handle); }));
+    // The root: "/", or a drive's ("C:/").
+    if (slash == 0 || (slash == 2 && file_name[1] == ':'))
+        return file_name.substr(0, slash + 1);
+    return file_name.substr(0, slash);
 }
 
 } // namespace catalog

@@ -6,8 +6,6 @@
 #include "storage/system_calls.h"
 #include "tool/exit_status.h"
 
-#include <unistd.h>
-
 namespace catalog::tool {
 namespace {
 
@@ -16,7 +14,8 @@ constexpr std::string_view WipeLine = "\r\x1b[K";
 
 } // namespace
 
-TDiagnostics::TDiagnostics(int handle) : handle_(handle), is_terminal_(::isatty(handle) == 1) {}
+TDiagnostics::TDiagnostics(int handle)
+    : handle_(handle), is_terminal_(catalog::IsTerminal(handle)) {}
 
 void TDiagnostics::Error(std::string_view text) {
     const std::lock_guard lock(mutex_);

@@ -14,7 +14,6 @@
 #include "tool/tool_errors.h"
 
 #include <cerrno>
-#include <csignal>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -72,7 +71,7 @@ int Report(const TFrameContext& context, TDiagnostics& diagnostics) {
         // A reader that went away (`| head`) wanted no more: no message, as when the
         // signal ends a program.
         if (error.ErrorNumber() == EPIPE)
-            return exit_status::BySignal(SIGPIPE);
+            return exit_status::BySignal(BrokenPipeSignal);
         diagnostics.Error(error.what());
     } catch (const EChangeNotDurable& error) {
         diagnostics.Error(context.Catalogue + ": " + error.what() +

@@ -9,24 +9,34 @@
 #include "tool/command_line.h"
 #include "tool/exit_status.h"
 
-#include <csignal>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     catalog::PrepareProcess();
     // A reader of the output that went away is an error of the write, not a signal: it
     // ends no change part way or after it is made; the error frame gives a search or an
     // export whose reader left the status of the signal.
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    catalog::IgnoreBrokenPipe();
+    constexpr int StandardOutput = 1;
+    constexpr int StandardError = 2;
     // The error frame reports every failure of a command; this is for what could fail
     // around it (no memory for the output's buffer, say), which ends with a word rather
     // than a core dump.
     try {
-        catalog::tool::TOutput out(STDOUT_FILENO);
-        catalog::tool::TDiagnostics diagnostics(STDERR_FILENO);
-        if (diagnostics.IsTerminal() && ::isatty(STDOUT_FILENO) == 1)
+        // As typed, in UTF-8, whatever the system's code page.
+        const std::vector<std::string> arguments = catalog::ProgramArguments(argc, argv);
+        std::vector<const char*> pointers;
+        pointers.reserve(arguments.size() + 1);
+        for (const std::string& argument : arguments)
+            pointers.push_back(argument.c_str());
+        pointers.push_back(nullptr);
+        catalog::tool::TOutput out(StandardOutput);
+        catalog::tool::TDiagnostics diagnostics(StandardError);
+        if (diagnostics.IsTerminal() && catalog::IsTerminal(StandardOutput))
             out.ShareTerminalWith(diagnostics);
-        const int status = catalog::tool::RunTool(argc, argv, out, diagnostics);
+        const int status = catalog::tool::RunTool(static_cast<int>(arguments.size()), pointers.data(), out,
+                                                        diagnostics);
         // Ended by a signal, as if it had never been caught: the shell shows the status
         // it shows for that signal, and a script's loop stops at Ctrl-C.
         if (const int signal_number = catalog::tool::exit_status::SignalOf(status))
@@ -35,7 +45,7 @@ int main(int argc, char** argv) {
     } catch (...) {
         constexpr char Message[] = "catalog-tool: out of memory or another failure of the "
                                    "system; nothing more could be done\n";
-        static_cast<void>(catalog::WriteStream(STDERR_FILENO, Message, sizeof Message - 1));
+        static_cast<void>(catalog::WriteStream(StandardError, Message, sizeof Message - 1));
         return catalog::tool::exit_status::Failure;
     }
 }

@@ -4,11 +4,12 @@
 // The CSV reader: fields as RFC 4180 has them, the line each row starts on, and where
 // malformed input is reported.
 #include "formats/csv_reader.h"
+#include "storage/system_calls.h"
 
+#include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 namespace catalog {
@@ -26,17 +27,23 @@ std::string Describe(const TCsvRow& row) {
 
 // What reading input gives: its rows described, then "error at N: message" if it fails.
 std::vector<std::string> Read(const std::string& input) {
-    const int handle = ::memfd_create("csv", MFD_CLOEXEC);
-    EXPECT_EQ(::write(handle, input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    ::lseek(handle, 0, SEEK_SET);
+    // A file of its own, which every system has, read from its start.
+    static std::atomic<int> count = 0;
+    std::string name = (std::filesystem::temp_directory_path() /
+                        ("csv-reader-" + std::to_string(count++) + "-XXXXXX"))
+                           .string();
+    TFileHandle written(CreateUniqueFile(name));
+    EXPECT_EQ(WriteStream(written.Get(), input.data(), input.size()), 0);
+    written.Reset();
+    const TFileHandle handle(OpenFile(name, O_RDONLY));
+    static_cast<void>(RemoveFile(name)); // gone once closed, wherever the test stops
     std::vector<std::string> seen;
     try {
-        TCsvReader reader(handle);
+        TCsvReader reader(handle.Get());
         reader.ReadRows([&](const TCsvRow& row) { seen.push_back(Describe(row)); });
     } catch (const ECsvError& error) {
         seen.push_back("error at " + std::to_string(error.Line()) + ": " + error.what());
     }
-    ::close(handle);
     return seen;
 }
 

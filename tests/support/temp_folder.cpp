@@ -5,18 +5,30 @@
 
 #include "storage/system_calls.h"
 
-#include <cstdlib>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
+#include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace catalog::testing {
 
 TTempFolder::TTempFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
+    // A name no folder has yet, made by this process: the random end differs between
+    // processes, the count between the folders of one.
+    static std::atomic<unsigned> count = 0;
+    static const auto seed =
+        std::random_device{}() ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::mt19937 random(seed + count++);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = std::filesystem::temp_directory_path() /
+                (prefix + "-" + std::to_string(random() % 1000000000U));
+        std::error_code error;
+        if (std::filesystem::create_directory(path_, error))
+            return;
+    }
+    throw std::runtime_error("cannot make a temporary folder");
 }
 
 TTempFolder::~TTempFolder() {
@@ -43,8 +55,7 @@ std::vector<unsigned char> ReadAllBytes(const std::filesystem::path& file) {
         return bytes;
     unsigned char block[4096];
     for (;;) {
-        const ssize_t got =
-            RetryOnInterrupt([&] { return ::read(handle.Get(), block, sizeof block); });
+        const std::int64_t got = ReadStream(handle.Get(), block, sizeof block);
         if (got <= 0)
             break;
         bytes.insert(bytes.end(), block, block + got);

@@ -57,6 +57,10 @@ void TStopSignalCatcher::ThrowIfStopped() const {
         throw EStopped(signal_number);
 }
 
+void IgnoreBrokenPipe() noexcept {
+    static_cast<void>(::signal(SIGPIPE, SIG_IGN));
+}
+
 void EndBySignal(int signal_number) {
     static_cast<void>(::signal(signal_number, SIG_DFL));
     sigset_t only{};

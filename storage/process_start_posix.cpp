@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 #include "storage/process_start.h"
-
 #include "storage/system_calls.h"
 
 #include <csignal>
