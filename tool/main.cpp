@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
         catalog::tool::TDiagnostics diagnostics(StandardError);
         if (diagnostics.IsTerminal() && catalog::IsTerminal(StandardOutput))
             out.ShareTerminalWith(diagnostics);
-        const int status = catalog::tool::RunTool(static_cast<int>(arguments.size()), pointers.data(), out,
-                                                        diagnostics);
+        const int status = catalog::tool::RunTool(static_cast<int>(arguments.size()),
+                                                  pointers.data(), out, diagnostics);
         // Ended by a signal, as if it had never been caught: the shell shows the status
         // it shows for that signal, and a script's loop stops at Ctrl-C.
         if (const int signal_number = catalog::tool::exit_status::SignalOf(status))
