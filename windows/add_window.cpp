@@ -39,8 +39,8 @@ TAddWindow::TAddWindow(TCatalogueFile& catalogue_file)
     field_labels_.Developer->setBuddy(developer_box_);
     field_labels_.Memory->setBuddy(memory_box_);
 
-    connect(add_button_, &QPushButton::clicked, this, &TAddWindow::AddPressed);
-    connect(close_button_, &QPushButton::clicked, this, &TAddWindow::ClosePressed);
+    connect(add_button_, &QPushButton::clicked, this, &TAddWindow::AddProduct);
+    connect(close_button_, &QPushButton::clicked, this, &TAddWindow::FinishAdding);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != nullptr && now->window() == this)
             ControlFocused(now);
@@ -68,15 +68,16 @@ void TAddWindow::NameBoxEntered() {
     });
 }
 
-void TAddWindow::AddPressed() {
+void TAddWindow::AddProduct() {
     RunHandler(this, [this] {
-        AddProduct(catalogue_file_, name_box_->text().toStdString(), day_box_->text().toStdString(),
-                   month_box_->text().toStdString(), year_box_->text().toStdString(),
-                   developer_box_->text().toStdString(), memory_box_->text().toStdString());
+        catalog::AddProduct(catalogue_file_, name_box_->text().toStdString(),
+                            day_box_->text().toStdString(), month_box_->text().toStdString(),
+                            year_box_->text().toStdString(), developer_box_->text().toStdString(),
+                            memory_box_->text().toStdString());
     });
 }
 
-void TAddWindow::ClosePressed() {
+void TAddWindow::FinishAdding() {
     RunHandler(this, [this] {
         EndAppending(catalogue_file_);
         close();

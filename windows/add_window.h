@@ -26,8 +26,8 @@ class TAddWindow : public TFormWindow {
     // Gives the name box the window's focus, as the main menu does after showing it.
     void FocusNameBox();
 
-    void AddPressed();
-    void ClosePressed();
+    void AddProduct();
+    void FinishAdding();
     // The name box became the window's focused control: the six boxes are emptied.
     void NameBoxEntered();
 

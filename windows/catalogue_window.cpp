@@ -135,8 +135,8 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     connect(edit_button_, &QPushButton::clicked, this, &TCatalogueWindow::EditCurrent);
     connect(delete_button_, &QPushButton::clicked, this, &TCatalogueWindow::DeleteSelected);
     connect(undo_button_, &QPushButton::clicked, this, &TCatalogueWindow::UndoLastChange);
-    connect(import_button_, &QPushButton::clicked, this, &TCatalogueWindow::ImportPressed);
-    connect(export_button_, &QPushButton::clicked, this, &TCatalogueWindow::ExportPressed);
+    connect(import_button_, &QPushButton::clicked, this, &TCatalogueWindow::ImportFile);
+    connect(export_button_, &QPushButton::clicked, this, &TCatalogueWindow::ExportFile);
     connect(check_button_, &QPushButton::clicked, this, &TCatalogueWindow::CheckCatalogueFile);
     connect(AddShortcut(table_, {Qt::Key_Return, Qt::Key_Enter}, Qt::WidgetShortcut),
             &QAction::triggered, this, &TCatalogueWindow::EditCurrent);
@@ -388,7 +388,7 @@ void TCatalogueWindow::CheckCatalogueFile() {
     });
 }
 
-void TCatalogueWindow::ImportPressed() {
+void TCatalogueWindow::ImportFile() {
     const QString csv_file =
         QFileDialog::getOpenFileName(this, u"Импорт"_s, {}, u"CSV (*.csv *.txt);;Все файлы (*)"_s);
     if (!csv_file.isEmpty())
@@ -405,7 +405,7 @@ void TCatalogueWindow::StartImport(const QString& csv_file) {
     dialog->open();
 }
 
-void TCatalogueWindow::ExportPressed() {
+void TCatalogueWindow::ExportFile() {
     // The filter chosen is the form; a spreadsheet's is the first, and so the default.
     const QStringList forms{u"Для электронной таблицы (*.csv)"_s, u"CSV в UTF-8 (*.csv)"_s,
                             u"JSON lines (*.jsonl)"_s};

@@ -41,10 +41,10 @@ class TCatalogueWindow : public TFormWindow {
     // records shown are selected.
     void CheckCatalogueFile();
     // Asks for a CSV file, then opens "Импорт" for it.
-    void ImportPressed();
+    void ImportFile();
     void StartImport(const QString& csv_file);
     // Asks for a file and a form, then exports into it.
-    void ExportPressed();
+    void ExportFile();
     void ExportTo(const QString& file_name, TExportForm form);
     void FocusFilter();
 

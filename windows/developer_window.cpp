@@ -49,11 +49,11 @@ TDeveloperWindow::TDeveloperWindow(TCatalogueFile& catalogue_file)
     period_label_->setBuddy(start_day_box_);
     developer_label_->setBuddy(developer_box_);
 
-    connect(exit_button_, &QPushButton::clicked, this, &TDeveloperWindow::ExitPressed);
-    connect(search_button_, &QPushButton::clicked, this, &TDeveloperWindow::SearchPressed);
+    connect(exit_button_, &QPushButton::clicked, this, &TDeveloperWindow::HideWindow);
+    connect(search_button_, &QPushButton::clicked, this, &TDeveloperWindow::ListDeveloperPrograms);
 }
 
-void TDeveloperWindow::SearchPressed() {
+void TDeveloperWindow::ListDeveloperPrograms() {
     RunHandler(this, [this] {
         const std::string developer = developer_box_->text().toStdString();
         const std::string start_day = start_day_box_->text().toStdString();
@@ -63,18 +63,18 @@ void TDeveloperWindow::SearchPressed() {
         const std::string end_month = end_month_box_->text().toStdString();
         const std::string end_year = end_year_box_->text().toStdString();
         TListBoxLines lines(*programs_list_);
-        ListDeveloperPrograms(catalogue_file_, developer,
-                              TPeriodTexts{.StartDay = start_day,
-                                           .StartMonth = start_month,
-                                           .StartYear = start_year,
-                                           .EndDay = end_day,
-                                           .EndMonth = end_month,
-                                           .EndYear = end_year},
-                              lines);
+        catalog::ListDeveloperPrograms(catalogue_file_, developer,
+                                       TPeriodTexts{.StartDay = start_day,
+                                                    .StartMonth = start_month,
+                                                    .StartYear = start_year,
+                                                    .EndDay = end_day,
+                                                    .EndMonth = end_month,
+                                                    .EndYear = end_year},
+                                       lines);
     });
 }
 
-void TDeveloperWindow::ExitPressed() {
+void TDeveloperWindow::HideWindow() {
     RunHandler(this, [this] { close(); });
 }
 

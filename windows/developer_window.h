@@ -23,8 +23,8 @@ class TDeveloperWindow : public TFormWindow {
     // Searches catalogue_file, which outlives the window.
     explicit TDeveloperWindow(TCatalogueFile& catalogue_file);
 
-    void ExitPressed();
-    void SearchPressed();
+    void HideWindow();
+    void ListDeveloperPrograms();
 
   private:
     QLabel* period_label_;

@@ -61,8 +61,8 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& csv_file)
     layout->addLayout(buttons);
     resize(520, 360);
 
-    connect(import_button_, &QPushButton::clicked, this, &TImportDialog::ImportPressed);
-    connect(cancel_button_, &QPushButton::clicked, this, &TImportDialog::CancelPressed);
+    connect(import_button_, &QPushButton::clicked, this, &TImportDialog::ImportRows);
+    connect(cancel_button_, &QPushButton::clicked, this, &TImportDialog::CancelImport);
     poll_.setInterval(PollMs);
     connect(&poll_, &QTimer::timeout, this, &TImportDialog::CheckReading);
 }
@@ -73,7 +73,7 @@ TImportDialog::~TImportDialog() {
         reading_.join();
 }
 
-void TImportDialog::ImportPressed() {
+void TImportDialog::ImportRows() {
     if (reading_.joinable())
         return;
     RunHandler(this, [this] {
@@ -106,7 +106,7 @@ void TImportDialog::ImportPressed() {
     });
 }
 
-void TImportDialog::CancelPressed() {
+void TImportDialog::CancelImport() {
     if (reading_.joinable()) {
         stop_ = true;
         return;

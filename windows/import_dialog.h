@@ -37,8 +37,8 @@ class TImportDialog : public QDialog {
     TImportDialog(const TImportDialog&) = delete;
     TImportDialog& operator=(const TImportDialog&) = delete;
 
-    void ImportPressed();
-    void CancelPressed();
+    void ImportRows();
+    void CancelImport();
 
     // Whether the reading thread has ended and its outcome been taken.
     bool Idle() const { return !reading_.joinable(); }

@@ -40,12 +40,12 @@ TMainMenu::TMainMenu(TCatalogueFile& catalogue_file)
     SetTabOrder({add_button_, small_programs_button_, developer_programs_button_, products_button_,
                  exit_button_});
 
-    connect(add_button_, &QPushButton::clicked, this, &TMainMenu::AddPressed);
-    connect(small_programs_button_, &QPushButton::clicked, this, &TMainMenu::SmallProgramsPressed);
+    connect(add_button_, &QPushButton::clicked, this, &TMainMenu::BeginAdding);
+    connect(small_programs_button_, &QPushButton::clicked, this, &TMainMenu::ShowSmallPrograms);
     connect(developer_programs_button_, &QPushButton::clicked, this,
-            &TMainMenu::DeveloperProgramsPressed);
-    connect(products_button_, &QPushButton::clicked, this, &TMainMenu::ProductsPressed);
-    connect(exit_button_, &QPushButton::clicked, this, &TMainMenu::ExitPressed);
+            &TMainMenu::ShowDeveloperPrograms);
+    connect(products_button_, &QPushButton::clicked, this, &TMainMenu::ShowProducts);
+    connect(exit_button_, &QPushButton::clicked, this, &TMainMenu::Quit);
 }
 
 void TMainMenu::SetWindows(TAddWindow& add_window, TProductsWindow& products_window,
@@ -90,7 +90,7 @@ void TMainMenu::AddMenus() {
             this, &TMainMenu::ShowAbout);
     separate();
     connect(add(u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s)), &QAction::triggered, this,
-            &TMainMenu::ExitPressed);
+            &TMainMenu::Quit);
 }
 
 void TMainMenu::SetCatalogueWindow(TCatalogueWindow& catalogue_window) {
@@ -111,14 +111,14 @@ void TMainMenu::CheckCatalogue() {
 void TMainMenu::ImportIntoCatalogue() {
     RunHandler(this, [this] {
         catalogue_window_->ShowCatalogue();
-        catalogue_window_->ImportPressed();
+        catalogue_window_->ImportFile();
     });
 }
 
 void TMainMenu::ExportCatalogue() {
     RunHandler(this, [this] {
         catalogue_window_->ShowCatalogue();
-        catalogue_window_->ExportPressed();
+        catalogue_window_->ExportFile();
     });
 }
 
@@ -138,7 +138,7 @@ void TMainMenu::ShowAbout() {
     });
 }
 
-void TMainMenu::AddPressed() {
+void TMainMenu::BeginAdding() {
     RunHandler(this, [this] {
         ShowMessageBox(this, TMessageBox{.Text = u"Файл открыт"_s,
                                          .Caption = u"Сообщение:"_s,
@@ -150,19 +150,19 @@ void TMainMenu::AddPressed() {
     });
 }
 
-void TMainMenu::SmallProgramsPressed() {
+void TMainMenu::ShowSmallPrograms() {
     RunHandler(this, [this] { small_programs_window_->ShowWindow(); });
 }
 
-void TMainMenu::DeveloperProgramsPressed() {
+void TMainMenu::ShowDeveloperPrograms() {
     RunHandler(this, [this] { developer_window_->ShowWindow(); });
 }
 
-void TMainMenu::ProductsPressed() {
+void TMainMenu::ShowProducts() {
     RunHandler(this, [this] { products_window_->ShowWindow(); });
 }
 
-void TMainMenu::ExitPressed() {
+void TMainMenu::Quit() {
     RunHandler(this, [this] { close(); });
 }
 

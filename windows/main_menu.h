@@ -36,11 +36,11 @@ class TMainMenu : public TFormWindow {
 
     void SetCatalogueWindow(TCatalogueWindow& catalogue_window);
 
-    void AddPressed();
-    void SmallProgramsPressed();
-    void DeveloperProgramsPressed();
-    void ProductsPressed();
-    void ExitPressed();
+    void BeginAdding();
+    void ShowSmallPrograms();
+    void ShowDeveloperPrograms();
+    void ShowProducts();
+    void Quit();
     void ShowAllProducts();
     void UndoLastChange();
     void CheckCatalogue();

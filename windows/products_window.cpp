@@ -49,17 +49,17 @@ TProductsWindow::TProductsWindow(TCatalogueFile& catalogue_file)
     field_labels_.Developer->setBuddy(developer_box_);
     field_labels_.Memory->setBuddy(memory_box_);
 
-    connect(show_button_, &QPushButton::clicked, this, &TProductsWindow::ShowPressed);
-    connect(close_button_, &QPushButton::clicked, this, &TProductsWindow::ClosePressed);
+    connect(show_button_, &QPushButton::clicked, this, &TProductsWindow::FindProduct);
+    connect(close_button_, &QPushButton::clicked, this, &TProductsWindow::HideWindow);
 }
 
-void TProductsWindow::ShowPressed() {
+void TProductsWindow::FindProduct() {
     RunHandler(this, [this] {
         FindProductByName(catalogue_file_, name_box_->text().toStdString(), *this);
     });
 }
 
-void TProductsWindow::ClosePressed() {
+void TProductsWindow::HideWindow() {
     RunHandler(this, [this] { close(); });
 }
 

@@ -22,8 +22,8 @@ class TProductsWindow : public TFormWindow, public TProductView {
     // Searches catalogue_file, which outlives the window.
     explicit TProductsWindow(TCatalogueFile& catalogue_file);
 
-    void ShowPressed();
-    void ClosePressed();
+    void FindProduct();
+    void HideWindow();
 
     void ClearFields() override;
     void ShowProduct(std::uint16_t year, std::uint16_t month, std::uint16_t day,

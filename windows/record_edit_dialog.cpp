@@ -75,7 +75,7 @@ TRecordEditDialog::TRecordEditDialog(QWidget* parent, TRecordView record, TApply
         ShowText(boxes[i], filled_[i]);
     name_box_->setFocus();
 
-    connect(ok_button_, &QPushButton::clicked, this, &TRecordEditDialog::OkPressed);
+    connect(ok_button_, &QPushButton::clicked, this, &TRecordEditDialog::SaveEdit);
     connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -93,7 +93,7 @@ TRecordEdit TRecordEditDialog::Changes() const {
     return edit;
 }
 
-void TRecordEditDialog::OkPressed() {
+void TRecordEditDialog::SaveEdit() {
     bool applied = false;
     RunHandler(this, [&] {
         apply_(Changes());

@@ -29,7 +29,7 @@ class TRecordEditDialog : public QDialog {
     // The changes the boxes hold now.
     TRecordEdit Changes() const;
 
-    void OkPressed();
+    void SaveEdit();
 
   private:
     QLineEdit* name_box_;

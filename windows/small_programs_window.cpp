@@ -28,18 +28,18 @@ TSmallProgramsWindow::TSmallProgramsWindow(TCatalogueFile& catalogue_file)
     year_box_ = AddEdit(this, u"Edit1"_s, {69, 291, 22, 21}, u"XX"_s, 4, u"Год"_s);
     SetTabOrder({exit_button_, programs_list_, search_button_, year_box_});
 
-    connect(exit_button_, &QPushButton::clicked, this, &TSmallProgramsWindow::ExitPressed);
-    connect(search_button_, &QPushButton::clicked, this, &TSmallProgramsWindow::SearchPressed);
+    connect(exit_button_, &QPushButton::clicked, this, &TSmallProgramsWindow::HideWindow);
+    connect(search_button_, &QPushButton::clicked, this, &TSmallProgramsWindow::ListSmallPrograms);
 }
 
-void TSmallProgramsWindow::SearchPressed() {
+void TSmallProgramsWindow::ListSmallPrograms() {
     RunHandler(this, [this] {
         TListBoxLines lines(*programs_list_, [this] { ReportInvalidInput(); });
         ListSmallProgramsOfYear(catalogue_file_, year_box_->text().toStdString(), lines);
     });
 }
 
-void TSmallProgramsWindow::ExitPressed() {
+void TSmallProgramsWindow::HideWindow() {
     RunHandler(this, [this] { close(); });
 }
 

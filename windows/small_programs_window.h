@@ -22,8 +22,8 @@ class TSmallProgramsWindow : public TFormWindow {
     // Searches catalogue_file, which outlives the window.
     explicit TSmallProgramsWindow(TCatalogueFile& catalogue_file);
 
-    void ExitPressed();
-    void SearchPressed();
+    void HideWindow();
+    void ListSmallPrograms();
 
   private:
     // The year text is not a number.
