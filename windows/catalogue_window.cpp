@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -99,9 +101,25 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->horizontalHeader()->setSectionsClickable(true);
-    const QList<int> widths{70, 160, 100, 160};
-    for (int column = 0; column < widths.size(); ++column)
+    // Each column as wide as the widest text it can show, with room for the sort arrow,
+    // so that no cell is cut: 15 of the widest letter for a text field, and the longest
+    // day number a damaged date shows.
+    const QFontMetrics metrics = table_->fontMetrics();
+    const auto fit = [&metrics](const QString& widest) {
+        constexpr int Padding = 28;
+        return metrics.horizontalAdvance(widest) + Padding;
+    };
+    const QString widest_field(15, QChar(0x0429));
+    const QList<int> widths{fit(u"0000000"_s), fit(widest_field),
+                            fit(u"не дата (-2.2250738585072014e-308)"_s), fit(widest_field)};
+    int table_width = fit(u"Объем памяти (KB)"_s) + table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < widths.size(); ++column) {
         table_->setColumnWidth(column, widths[column]);
+        table_width += widths[column];
+    }
+    // Wide enough at first for every column to show whole.
+    constexpr int Margins = 32;
+    SetOuterSize({std::max(720, table_width + Margins), 480});
 
     auto* buttons = new QHBoxLayout;
     edit_button_ = AddRowButton(this, buttons, u"Edit"_s, u"Изменить…"_s, u"Изменить запись"_s);
