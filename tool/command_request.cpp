@@ -29,7 +29,7 @@ std::string ListOf(const std::vector<std::string_view>& names, std::string_view 
 
 std::string CommandNames() {
     std::vector<std::string_view> names;
-    for (const TCommandSpec& command : Commands())
+    for (const TCommandEntry& command : Commands())
         names.push_back(command.Name);
     return ListOf(names, " and ");
 }
@@ -40,10 +40,11 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-const TOptionSpec* FindOption(const std::vector<TOptionSpec>& options, std::string_view name) {
-    const auto found = std::find_if(options.begin(), options.end(), [&](const TOptionSpec& option) {
-        return option.Long == name || (!option.Short.empty() && option.Short == name);
-    });
+const TOptionEntry* FindOption(const std::vector<TOptionEntry>& options, std::string_view name) {
+    const auto found =
+        std::find_if(options.begin(), options.end(), [&](const TOptionEntry& option) {
+            return option.Long == name || (!option.Short.empty() && option.Short == name);
+        });
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -84,7 +85,7 @@ class TReader {
             return;
         // A command further on: the words are in the wrong order.
         for (std::size_t later = position_ + 1; later < words_.size(); ++later) {
-            if (const TCommandSpec* command = FindCommand(words_[later]))
+            if (const TCommandEntry* command = FindCommand(words_[later]))
                 throw EUsageError(std::string(command->Name),
                                   Quoted(word) + " is not a command; the command comes first");
         }
@@ -105,7 +106,7 @@ class TReader {
                 inline_value = word.substr(equals + 1);
             }
         }
-        const TOptionSpec* option = FindOption(CommonOptions(), name);
+        const TOptionEntry* option = FindOption(CommonOptions(), name);
         if (option == nullptr && request_.Command != nullptr)
             option = FindOption(request_.Command->Options, name);
         if (option == nullptr) {
@@ -146,7 +147,7 @@ class TReader {
             request_.Options.emplace(option->Id, value);
     }
 
-    std::string ChosenValue(const TOptionSpec& option, const std::string& value) const {
+    std::string ChosenValue(const TOptionEntry& option, const std::string& value) const {
         if (option.Choices.empty())
             return value;
         // A tab may be given as the character itself.

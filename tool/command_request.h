@@ -15,7 +15,7 @@ namespace catalog::tool {
 // What a command line asks for: a command with its arguments and options, or help or
 // the version.
 struct TCommandRequest {
-    const TCommandSpec* Command = nullptr;
+    const TCommandEntry* Command = nullptr;
     std::optional<std::string> Catalogue;
     std::vector<std::string> Arguments;
     bool Help = false;

@@ -24,15 +24,15 @@ const std::vector<TStatusMeaning> ToolExitStatus{
 
 constexpr TStatusMeaning WrongCommandLine{exit_status::Usage, "the command line is wrong"};
 
-const TOptionSpec FormatOfResults{TOptionId::Format,
-                                  "--format",
-                                  "",
-                                  "FORMAT",
-                                  "text (the windows' lines, the default), csv or json (one "
-                                  "object a line)",
-                                  {"text", "csv", "json"}};
+const TOptionEntry FormatOfResults{TOptionId::Format,
+                                   "--format",
+                                   "",
+                                   "FORMAT",
+                                   "text (the windows' lines, the default), csv or json (one "
+                                   "object a line)",
+                                   {"text", "csv", "json"}};
 
-const std::vector<TOptionSpec> CsvReading{
+const std::vector<TOptionEntry> CsvReading{
     {TOptionId::Delimiter,
      "--delimiter",
      "",
@@ -96,7 +96,7 @@ std::string StatusTable(const std::vector<TStatusMeaning>& statuses) {
     return table;
 }
 
-std::string OptionLabel(const TOptionSpec& option) {
+std::string OptionLabel(const TOptionEntry& option) {
     std::string label = option.Short.empty() ? "    " : std::string(option.Short) + ", ";
     label += option.Long;
     if (!option.ValueName.empty()) {
@@ -106,8 +106,8 @@ std::string OptionLabel(const TOptionSpec& option) {
     return label;
 }
 
-void AppendOptions(std::string& text, const std::vector<TOptionSpec>& options) {
-    for (const TOptionSpec& option : options) {
+void AppendOptions(std::string& text, const std::vector<TOptionEntry>& options) {
+    for (const TOptionEntry& option : options) {
         std::string label = "  ";
         label += OptionLabel(option);
         text += label;
@@ -139,8 +139,8 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 } // namespace
 
-const std::vector<TOptionSpec>& CommonOptions() {
-    static const std::vector<TOptionSpec> options{
+const std::vector<TOptionEntry>& CommonOptions() {
+    static const std::vector<TOptionEntry> options{
         {TOptionId::File, "--file", "", "PATH", "the catalogue to work on (default: baza.dat)"},
         {TOptionId::Help, "--help", "-h", "", "show this help and exit"},
         {TOptionId::Version, "--version", "", "", "show the version and exit"},
@@ -148,8 +148,8 @@ const std::vector<TOptionSpec>& CommonOptions() {
     return options;
 }
 
-const std::vector<TCommandSpec>& Commands() {
-    static const std::vector<TCommandSpec> commands{
+const std::vector<TCommandEntry>& Commands() {
+    static const std::vector<TCommandEntry> commands{
         {.Name = "export",
          .Run = RunExportRequest,
          .Summary = "Write every record as CSV (with a header line) or JSON lines",
@@ -297,31 +297,31 @@ const std::vector<TCommandSpec>& Commands() {
 }
 
 std::string_view LongName(TOptionId option) {
-    const auto named = [option](const std::vector<TOptionSpec>& options) {
+    const auto named = [option](const std::vector<TOptionEntry>& options) {
         return std::find_if(options.begin(), options.end(),
-                            [option](const TOptionSpec& spec) { return spec.Id == option; });
+                            [option](const TOptionEntry& entry) { return entry.Id == option; });
     };
     if (const auto found = named(CommonOptions()); found != CommonOptions().end())
         return found->Long;
-    for (const TCommandSpec& command : Commands()) {
+    for (const TCommandEntry& command : Commands()) {
         if (const auto found = named(command.Options); found != command.Options.end())
             return found->Long;
     }
     return {};
 }
 
-const TCommandSpec* FindCommand(std::string_view name) {
+const TCommandEntry* FindCommand(std::string_view name) {
     const auto& commands = Commands();
     const auto found =
         std::find_if(commands.begin(), commands.end(),
-                     [&](const TCommandSpec& command) { return command.Name == name; });
+                     [&](const TCommandEntry& command) { return command.Name == name; });
     return found == commands.end() ? nullptr : &*found;
 }
 
 std::string_view NearestCommand(std::string_view typed) {
     std::string_view nearest;
     std::size_t best = 3;
-    for (const TCommandSpec& command : Commands()) {
+    for (const TCommandEntry& command : Commands()) {
         const std::size_t distance = Distance(typed, command.Name);
         if (distance < best) {
             best = distance;
@@ -331,7 +331,7 @@ std::string_view NearestCommand(std::string_view typed) {
     return nearest;
 }
 
-std::string UsageLine(const TCommandSpec* command) {
+std::string UsageLine(const TCommandEntry* command) {
     std::string line = std::string(ToolName) + " [--file PATH] ";
     if (command == nullptr)
         return line + "COMMAND [OPTIONS] [ARGUMENTS]";
@@ -350,7 +350,7 @@ std::string UsageLine(const TCommandSpec* command) {
 std::string ToolHelp() {
     std::string text =
         std::string(Description) + "\n\nUsage: " + UsageLine(nullptr) + "\n\nCommands:\n";
-    for (const TCommandSpec& command : Commands()) {
+    for (const TCommandEntry& command : Commands()) {
         std::string name = "  " + std::string(command.Name);
         text += name + std::string(13 - name.size(), ' ') + std::string(command.Summary) + "\n";
     }
@@ -363,7 +363,7 @@ std::string ToolHelp() {
     return text;
 }
 
-std::string CommandHelp(const TCommandSpec& command) {
+std::string CommandHelp(const TCommandEntry& command) {
     std::string text =
         "Usage: " + UsageLine(&command) + "\n\n" + std::string(command.Summary) + ".\n";
     if (!command.ArgumentHelp.empty())

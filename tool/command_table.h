@@ -34,7 +34,7 @@ enum class TOptionId {
 };
 
 // One option of a command: "--format FORMAT" or a flag such as "--bom".
-struct TOptionSpec {
+struct TOptionEntry {
     TOptionId Id;
     std::string_view Long;      // "--format"
     std::string_view Short;     // "-o", or empty
@@ -50,19 +50,20 @@ struct TStatusMeaning {
     std::string_view Meaning;
 };
 
-// Does what a command line asks of a command, its arguments checked against its spec.
+// Does what a command line asks of a command, its arguments checked against its entry in
+// the table.
 using TCommandHandler = TCommandEnd (*)(const TCommandRequest& request, TOutput& out,
                                         TDiagnostics& diagnostics);
 
 // One subcommand: its name, what it does, its arguments and options, the texts of its
 // help, and the handler that runs it.
-struct TCommandSpec {
+struct TCommandEntry {
     std::string_view Name;
     TCommandHandler Run;
     std::string_view Summary;
     std::vector<std::string_view> Arguments; // "FILE.csv"; each is required
     std::string_view ArgumentHelp;           // lines explaining them
-    std::vector<TOptionSpec> Options;
+    std::vector<TOptionEntry> Options;
     std::vector<TStatusMeaning> ExitStatus;
     std::string_view Examples;
     // Whether the last argument may be given more than once.
@@ -72,16 +73,16 @@ struct TCommandSpec {
 };
 
 // The options every command takes, before or after its name.
-const std::vector<TOptionSpec>& CommonOptions();
+const std::vector<TOptionEntry>& CommonOptions();
 
 // Every subcommand, in the order the help lists them.
-const std::vector<TCommandSpec>& Commands();
+const std::vector<TCommandEntry>& Commands();
 
 // The long name of an option ("--delimiter"), for messages.
 std::string_view LongName(TOptionId option);
 
 // The subcommand of that name; nullptr when there is none.
-const TCommandSpec* FindCommand(std::string_view name);
+const TCommandEntry* FindCommand(std::string_view name);
 
 // The command a mistyped name most likely meant (one or two letters off, or swapped);
 // empty when none is close.
@@ -89,10 +90,10 @@ std::string_view NearestCommand(std::string_view typed);
 
 // "catalog-tool [--file PATH] import [OPTIONS] FILE.csv"; the tool's own usage line
 // when command is nullptr.
-std::string UsageLine(const TCommandSpec* command);
+std::string UsageLine(const TCommandEntry* command);
 
 // What --help prints: the tool's help, or a command's.
 std::string ToolHelp();
-std::string CommandHelp(const TCommandSpec& command);
+std::string CommandHelp(const TCommandEntry& command);
 
 } // namespace catalog::tool

@@ -38,7 +38,7 @@ std::string CatalogueMessage(const std::string& catalogue, const EInOutError& er
 }
 
 void ReportUsage(const EUsageError& error, TDiagnostics& diagnostics) {
-    const TCommandSpec* command = FindCommand(error.Command());
+    const TCommandEntry* command = FindCommand(error.Command());
     diagnostics.Error(error.what());
     diagnostics.Plain("Usage: " + UsageLine(command));
     const std::string help =
