@@ -56,6 +56,12 @@ int TFileReplacement::OpenForSaving(const std::string& name) {
             ? TKeptOwnership{.User = existing.User, .Group = existing.Group, .Mode = existing.Mode}
             : TKeptOwnership{.Mode = NewFileMode(), .HasOwner = false};
     new_name_ = HiddenNameBeside(target_);
+    // Without a name until it is complete: a kill while it is written, which no later
+    // run could tell from another program's file, leaves nothing behind.
+    new_file_.Reset(CreateUnnamedFile(FolderOf(target_)));
+    unnamed_ = new_file_.IsOpen();
+    if (unnamed_)
+        return 0;
     new_file_.Reset(CreateUniqueFile(new_name_));
     created_ = new_file_.IsOpen();
     return created_ ? 0 : errno;
@@ -83,6 +89,12 @@ int TFileReplacement::PutInPlace(const TKeptOwnership& ownership, bool close_fir
         return error;
     if (const int error = SyncAll(new_file_.Get()); error != 0)
         return error;
+    if (unnamed_) {
+        if (const int error = NameUnnamedFile(new_file_.Get(), new_name_); error != 0)
+            return error;
+        unnamed_ = false;
+        created_ = true;
+    }
     if (close_first) {
         if (const int error = new_file_.Close(); error != 0)
             return error;

@@ -40,7 +40,8 @@ class TFileReplacement {
 
     // Opens a file the user named for writing. A device or a pipe is opened as it is; a
     // link is followed to the file it names, which keeps its owner and permissions; an
-    // existing or new regular file is written beside, under a hidden name with a unique
+    // existing or new regular file is written beside, without a name where the system
+    // allows (named only to be put in place), else under a hidden name with a unique
     // end. EISDIR where the name is a folder or ends in '/'; a missing folder gives the
     // errno of the creation (ENOENT, ENOTDIR).
     [[nodiscard]] int OpenForSaving(const std::string& name);
@@ -76,6 +77,7 @@ class TFileReplacement {
     TFileHandle new_file_;
     TKeptOwnership found_;
     bool created_ = false; // the new file is ours to remove until in place
+    bool unnamed_ = false; // the new file has no name until it is put in place
     bool in_place_ = false;
 };
 

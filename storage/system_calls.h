@@ -73,6 +73,15 @@ int OpenFile(const std::string& name, int flags, unsigned mode = 0666);
 // replaced (mkostemp). The handle, or -1 with errno set.
 int CreateUniqueFile(std::string& name);
 
+// Creates a file with no name in a folder, which goes away with its last handle: a
+// program killed while it writes one leaves nothing behind. -1 with errno set where the
+// system or the folder's file system has no such file; the caller then names one.
+int CreateUnnamedFile(const std::string& folder);
+
+// Gives a file made by CreateUnnamedFile a name: name's last six characters, XXXXXX,
+// are replaced by ones no file of its folder has. 0 or the errno.
+[[nodiscard]] int NameUnnamedFile(int handle, std::string& name);
+
 // Removes a file's name; 0 or the errno (ENOENT where there is none).
 [[nodiscard]] int RemoveFile(const std::string& name) noexcept;
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <random>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +84,37 @@ int OpenFile(const std::string& name, int flags, unsigned mode) {
 
 int CreateUniqueFile(std::string& name) {
     return RetryOnInterrupt([&] { return ::mkostemp(name.data(), O_CLOEXEC); });
+}
+
+int CreateUnnamedFile(const std::string& folder) {
+#ifdef O_TMPFILE
+    // Named later through /proc: without it, a file that could never be named.
+    if (::access("/proc/self/fd", X_OK) == 0)
+        return OpenFile(folder, O_RDWR | O_TMPFILE, 0600);
+#endif
+    static_cast<void>(folder);
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+int NameUnnamedFile(int handle, std::string& name) {
+    constexpr std::size_t Wildcards = 6;
+    if (name.size() < Wildcards)
+        return EINVAL;
+    constexpr std::string_view Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(handle);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (std::size_t i = name.size() - Wildcards; i < name.size(); ++i)
+            name[i] = Letters[pick(random)];
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
 }
 
 int RemoveFile(const std::string& name) noexcept {

@@ -324,6 +324,16 @@ int OpenFile(const std::string& name, int flags, unsigned /*mode*/) {
     return descriptor;
 }
 
+// Windows has no file without a name: the caller names one.
+int CreateUnnamedFile(const std::string& /*folder*/) {
+    errno = ENOSYS;
+    return -1;
+}
+
+int NameUnnamedFile(int /*handle*/, std::string& /*name*/) {
+    return ENOSYS;
+}
+
 int CreateUniqueFile(std::string& name) {
     static std::atomic<unsigned> count = 0;
     constexpr std::size_t Wildcards = 6;

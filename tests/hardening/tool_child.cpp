@@ -27,7 +27,10 @@ std::string ObjectOf(pid_t child, std::uint64_t descriptor, const std::string& f
         return "folder";
     if (target == folder + "/baza.dat")
         return "catalogue";
-    if (target == folder + "/baza.dat.unfinished" || target.starts_with(folder + "/.out.csv."))
+    // A file without a name yet shows as "#<number> (deleted)" in its folder.
+    const bool unnamed = target.starts_with(folder + "/#") && EndsWith(target, " (deleted)");
+    if (target == folder + "/baza.dat.unfinished" || target.starts_with(folder + "/.out.csv.") ||
+        unnamed)
         return "new";
     return {};
 }
@@ -91,7 +94,9 @@ std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& 
         return Step("chmod", object(0));
     case SYS_openat: {
         const std::string name = ChildText(child, stop.Arguments[1]);
-        if ((stop.Arguments[2] & O_DIRECTORY) != 0 && name == folder)
+        // O_TMPFILE holds O_DIRECTORY's bit: a file without a name made in the folder.
+        const bool unnamed_file = (stop.Arguments[2] & O_TMPFILE) == O_TMPFILE;
+        if ((stop.Arguments[2] & O_DIRECTORY) != 0 && !unnamed_file && name == folder)
             return "open folder";
         return EndsWith(name, "baza.dat.unfinished") && (stop.Arguments[2] & O_CREAT) != 0
                    ? "create new"
