@@ -200,11 +200,19 @@ std::int64_t CopyInside(int from, std::int64_t& from_offset, int to, std::int64_
 int PutFileInPlace(const std::string& new_name, const std::string& target,
                    const std::string& backup) noexcept {
     if (!backup.empty()) {
-        // A second name for the old file: the rename then takes only the first.
-        if (::unlink(backup.c_str()) != 0 && errno != ENOENT)
+        // A second name for the old file, so that the rename takes only the first: made
+        // beside the backup and renamed over it, so that at every instant the backup is
+        // the earlier one or this one, never none. One left by a killed program goes first.
+        const std::string spare = backup + ".unfinished";
+        if (::unlink(spare.c_str()) != 0 && errno != ENOENT)
             return errno;
-        if (::link(target.c_str(), backup.c_str()) != 0)
+        if (::link(target.c_str(), spare.c_str()) != 0)
             return errno;
+        const int error = ::rename(spare.c_str(), backup.c_str()) == 0 ? 0 : errno;
+        // Gone either way: a rename between two names of one file leaves both.
+        ::unlink(spare.c_str());
+        if (error != 0)
+            return error;
     }
     return ::rename(new_name.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
