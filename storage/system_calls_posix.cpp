@@ -103,7 +103,7 @@ int NameUnnamedFile(int handle, std::string& name) {
         return EINVAL;
     constexpr std::string_view Letters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 random{std::random_device{}()};
+    thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
     const std::string unnamed = "/proc/self/fd/" + std::to_string(handle);
     for (int attempt = 0; attempt < 100; ++attempt) {
