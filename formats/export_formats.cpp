@@ -209,6 +209,23 @@ std::string CaptionHeader(const TExportLayout& layout) {
 
 } // namespace
 
+TExportLayout ExportLayoutOf(TExportForm form) {
+    TExportLayout layout;
+    switch (form) {
+    case TExportForm::Spreadsheet:
+        layout.Delimiter = ';';
+        layout.Encoding = TTextEncoding::Windows1251;
+        layout.WindowCaptions = true;
+        break;
+    case TExportForm::CsvUtf8:
+        break;
+    case TExportForm::JsonLines:
+        layout.Format = TExportFormat::JsonLines;
+        break;
+    }
+    return layout;
+}
+
 std::string CsvHeader(char delimiter) {
     std::string line;
     for (const std::string_view column : CsvColumns) {
