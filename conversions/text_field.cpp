@@ -4,6 +4,7 @@
 #include "conversions/text_field.h"
 
 #include "conversions/convert_error.h"
+#include "conversions/text_marks.h"
 #include "conversions/utf8.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 
 namespace catalog {
 namespace {
-
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 // The bytes of one UTF-8 character (at most 4) as one number.
 constexpr std::uint32_t PackedCharacter(std::string_view utf8) {
@@ -74,7 +73,7 @@ constexpr TCodePageTables MakeTables() {
         std::array<char, 4> bytes{};
         const std::string_view utf8 =
             defined ? std::string_view(bytes.data(), EncodeUtf8(character, bytes.data()))
-                    : ReplacementCharacter;
+                    : Utf8ReplacementCharacter;
         std::array<char, 4>& entry = tables.Utf8[static_cast<std::size_t>(byte)];
         for (std::size_t k = 0; k < utf8.size(); ++k)
             entry[k] = utf8[k];
