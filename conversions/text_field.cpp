@@ -4,6 +4,8 @@
 #include "conversions/text_field.h"
 
 #include "conversions/convert_error.h"
+#include "conversions/text_marks.h"
+#include "conversions/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -13,27 +15,6 @@
 
 namespace catalog {
 namespace {
-
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// How many bytes the UTF-8 character that starts with lead has; 0 when lead cannot
-// start one.
-constexpr std::size_t SequenceLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    if (byte < 0x80)
-        return 1;
-    if ((byte & 0xE0) == 0xC0)
-        return 2;
-    if ((byte & 0xF0) == 0xE0)
-        return 3;
-    if ((byte & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
 
 // The bytes of one UTF-8 character (at most 4) as one number.
 constexpr std::uint32_t PackedCharacter(std::string_view utf8) {
@@ -58,24 +39,6 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
-
-// The UTF-8 of a character of the Basic Multilingual Plane, at most 3 bytes.
-constexpr std::string_view Utf8Of(char16_t character, std::array<char, 4>& bytes) {
-    const auto code = static_cast<std::uint32_t>(character);
-    if (code < 0x80) {
-        bytes[0] = static_cast<char>(code);
-        return {bytes.data(), 1};
-    }
-    if (code < 0x800) {
-        bytes[0] = static_cast<char>(0xC0 | (code >> 6));
-        bytes[1] = static_cast<char>(0x80 | (code & 0x3F));
-        return {bytes.data(), 2};
-    }
-    bytes[0] = static_cast<char>(0xE0 | (code >> 12));
-    bytes[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | (code & 0x3F));
-    return {bytes.data(), 3};
-}
 
 // Characters of the code page that take 3 bytes of UTF-8 (punctuation, the euro, the
 // numero sign).
@@ -108,7 +71,9 @@ constexpr TCodePageTables MakeTables() {
                                                : UpperHalf[static_cast<std::size_t>(byte - 0x80)];
         const bool defined = byte < 0x80 || character != 0;
         std::array<char, 4> bytes{};
-        const std::string_view utf8 = defined ? Utf8Of(character, bytes) : ReplacementCharacter;
+        const std::string_view utf8 =
+            defined ? std::string_view(bytes.data(), EncodeUtf8(character, bytes.data()))
+                    : Utf8ReplacementCharacter;
         std::array<char, 4>& entry = tables.Utf8[static_cast<std::size_t>(byte)];
         for (std::size_t k = 0; k < utf8.size(); ++k)
             entry[k] = utf8[k];
@@ -129,26 +94,6 @@ constexpr TCodePageTables Tables = MakeTables();
 
 const TCodePageTables& CodePageTables() noexcept {
     return Tables;
-}
-
-// The length of the well-formed UTF-8 character of at least 3 bytes at text's start;
-// 0 when there is none.
-std::size_t LongSequenceLength(std::string_view text) noexcept {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = SequenceLength(text[0]);
-    if (length < 3 || lead > 0xF4 || text.size() < length)
-        return 0;
-    char32_t code = lead & (0x7FU >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3FU);
-    }
-    const char32_t smallest = length == 3 ? 0x800 : 0x10000;
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 } // namespace
@@ -181,7 +126,7 @@ TFieldReading ReadTextField(std::string_view utf8, TShortText& field) {
             at += 2;
             continue;
         }
-        const std::size_t length = LongSequenceLength(utf8.substr(at));
+        const std::size_t length = FirstCharacter(utf8.substr(at)).Length;
         if (length == 0)
             return TFieldReading::NotUtf8;
         const std::uint32_t character = PackedCharacter(utf8.substr(at, length));
@@ -199,27 +144,16 @@ TFieldReading ReadTextField(std::string_view utf8, TShortText& field) {
 }
 
 bool IsWellFormedUtf8(std::string_view text) noexcept {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
+    for (std::size_t at = 0; at < text.size();) {
+        // ASCII needs no decoding.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
             continue;
         }
-        const std::size_t length = SequenceLength(text[i]);
-        if (length < 2 || lead < 0xC2 || lead > 0xF4 || text.size() - i < length)
+        const std::size_t length = FirstCharacter(text.substr(at)).Length;
+        if (length == 0)
             return false;
-        char32_t code = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr std::array<char32_t, 5> Smallest{0, 0, 0x80, 0x800, 0x10000};
-        if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
+        at += length;
     }
     return true;
 }
@@ -257,14 +191,14 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
             *out++ = utf8[at++];
             continue;
         }
-        const std::size_t length = SequenceLength(utf8[at]);
+        const std::size_t length = Utf8LengthOf(utf8[at]);
         if (length == 0 || length > utf8.size() - at)
             return std::nullopt;
         if (length == 2) {
             const auto lead = static_cast<unsigned char>(utf8[at]);
             const auto next = static_cast<unsigned char>(utf8[at + 1]);
-            // An overlong form (C0, C1) or a byte that does not continue is no character.
-            const std::int16_t byte = lead >= 0xC2 && IsContinuationByte(utf8[at + 1])
+            // A byte that does not continue is no character.
+            const std::int16_t byte = IsContinuationByte(utf8[at + 1])
                                           ? tables.TwoByte[((lead & 0x1FU) << 6) | (next & 0x3FU)]
                                           : std::int16_t{-1};
             if (byte < 0)

@@ -11,6 +11,7 @@ namespace catalog {
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::string_view Utf16LeByteOrderMark = "\xFF\xFE";
 inline constexpr char32_t ReplacementCharacter = U'\uFFFD';
+inline constexpr std::string_view Utf8ReplacementCharacter = "\xEF\xBF\xBD";
 
 // An ASCII letter in lower case; any other byte as it is, so UTF-8 passes unchanged.
 constexpr char LowerAscii(char c) {

@@ -4,6 +4,7 @@
 #include "formats/column_names.h"
 
 #include "conversions/text_marks.h"
+#include "conversions/utf8.h"
 #include "formats/export_formats.h"
 
 #include <algorithm>
@@ -39,22 +40,17 @@ std::string FoldedColumnName(std::string_view field) {
     while (!field.empty() && field.back() == ' ')
         field.remove_suffix(1);
     std::string folded;
-    for (std::size_t at = 0; at < field.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(field[at]);
-        if (byte < 0x80) {
+    for (std::size_t at = 0; at < field.size();) {
+        const TUtf8Character character = FirstCharacter(field.substr(at));
+        if (character.Length == 0) {
+            folded += field[at++];
+            continue;
+        }
+        if (character.Length == 1)
             folded += LowerAscii(field[at]);
-            continue;
-        }
-        // Cyrillic letters are two bytes of UTF-8, D0 or D1 and a continuation byte.
-        const auto next = at + 1 < field.size() ? static_cast<unsigned char>(field[at + 1]) : 0U;
-        if ((byte == 0xD0 || byte == 0xD1) && (next & 0xC0) == 0x80) {
-            const char32_t code = LowerCyrillic(((byte & 0x1FU) << 6) | (next & 0x3FU));
-            folded += static_cast<char>(0xC0 | (code >> 6));
-            folded += static_cast<char>(0x80 | (code & 0x3F));
-            ++at;
-            continue;
-        }
-        folded += field[at];
+        else
+            AppendUtf8(folded, LowerCyrillic(character.Code));
+        at += character.Length;
     }
     return folded;
 }

@@ -20,8 +20,6 @@
 namespace catalog {
 namespace {
 
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-
 // What one pass over a field's bytes finds: whether CSV must quote it, whether JSON must
 // escape a character of it, and which bytes cannot be written as they are. Kept as bits of one
 // number, which a function returns in a register: three separate flags went through memory and
@@ -115,7 +113,7 @@ char* WriteFieldText(char* out, std::string_view bytes, const TFieldScan& scan,
         return WriteWindows1251AsUtf8(bytes, out);
     for (const char c : bytes) {
         if (c == '\0') {
-            out = std::copy(ReplacementCharacter.begin(), ReplacementCharacter.end(), out);
+            out = std::copy(Utf8ReplacementCharacter.begin(), Utf8ReplacementCharacter.end(), out);
         } else {
             out = WriteWindows1251AsUtf8(std::string_view(&c, 1), out);
         }
@@ -208,6 +206,23 @@ std::string CaptionHeader(const TExportLayout& layout) {
 }
 
 } // namespace
+
+TExportLayout ExportLayoutOf(TExportForm form) {
+    TExportLayout layout;
+    switch (form) {
+    case TExportForm::Spreadsheet:
+        layout.Delimiter = ';';
+        layout.Encoding = TTextEncoding::Windows1251;
+        layout.WindowCaptions = true;
+        break;
+    case TExportForm::CsvUtf8:
+        break;
+    case TExportForm::JsonLines:
+        layout.Format = TExportFormat::JsonLines;
+        break;
+    }
+    return layout;
+}
 
 std::string CsvHeader(char delimiter) {
     std::string line;

@@ -29,6 +29,12 @@ struct TExportLayout {
     bool WindowCaptions = false;
 };
 
+// The named layouts: catalog-tool export's --spreadsheet, its default and its --format
+// json, which the catalogue window offers too.
+enum class TExportForm { Spreadsheet, CsvUtf8, JsonLines };
+
+TExportLayout ExportLayoutOf(TExportForm form);
+
 // The column names of the CSV header line, in order.
 inline constexpr std::string_view CsvColumns[] = {"name", "release_date", "developer", "memory_kb"};
 

@@ -9,6 +9,7 @@
 #include "conversions/integer_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "conversions/utf8.h"
 #include "formats/column_names.h"
 #include "formats/export_formats.h"
 
@@ -27,7 +28,7 @@ std::string Shortened(std::string_view text) {
     if (text.size() <= Longest)
         return std::string(text);
     std::size_t cut = Longest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    while (cut > 0 && IsContinuationByte(text[cut]))
         --cut;
     return std::string(text.substr(0, cut)) + "...";
 }
@@ -96,23 +97,23 @@ std::variant<TProductRecord, std::string> RecordOfRow(const TCsvRow& row,
     const TFieldReading name_reading = ReadTextField(name, record.Name);
     if (auto problem = TextFieldProblem("name", name, name_reading))
         return *problem;
-    const auto date_texts = ReadDateText(date);
+    const auto date_texts = ReleaseDateTexts(date);
     if (const auto* problem = std::get_if<std::string>(&date_texts))
-        return "release date " + *problem;
+        return *problem;
     const TDateTexts& parts = std::get<TDateTexts>(date_texts);
     const TFieldReading developer_reading = ReadTextField(developer, record.Developer);
     if (auto problem = TextFieldProblem("developer", developer, developer_reading))
         return *problem;
     try {
-        // A character the code page lacks is reported in the add window's order.
-        if (name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored) {
+        // A character the code page lacks is reported in the add window's order, by its
+        // conversions.
+        const bool not_in_code_page =
+            name_reading != TFieldReading::Stored || developer_reading != TFieldReading::Stored;
+        if (not_in_code_page)
             record.Name = MakeTextField(name);
-            record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
-            record.Developer = MakeTextField(developer);
-            record.MemoryKB = ParseInteger(memory);
-            return record;
-        }
         record.ReleaseDate = ParseReleaseDate(parts.Day, parts.Month, parts.Year);
+        if (not_in_code_page)
+            record.Developer = MakeTextField(developer);
         record.MemoryKB = ParseInteger(memory);
         return record;
     } catch (const EConvertError& error) {

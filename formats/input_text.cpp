@@ -4,6 +4,7 @@
 
 #include "conversions/text_field.h"
 #include "conversions/text_marks.h"
+#include "conversions/utf8.h"
 #include "formats/column_names.h"
 
 #include <algorithm>
@@ -15,24 +16,6 @@ namespace {
 
 constexpr std::string_view Utf16BeMark = "\xFE\xFF";
 constexpr std::array<char, 3> Delimiters{',', ';', '\t'};
-
-void PutUtf8(std::string& text, char32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-    } else if (code < 0x800) {
-        text += static_cast<char>(0xC0 | (code >> 6));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += static_cast<char>(0xE0 | (code >> 12));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (code >> 18));
-        text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The line split at delimiter outside quotes, each field as it stands (quotes and all).
 std::vector<std::string_view> SplitLine(std::string_view line, char delimiter) {
@@ -69,14 +52,8 @@ bool IsAscii(std::string_view bytes) {
 bool IsCutCharacter(std::string_view tail) {
     if (tail.empty())
         return false;
-    const auto lead = static_cast<unsigned char>(tail.front());
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    return tail.size() < length && std::all_of(tail.begin() + 1, tail.end(), [](char c) {
-               return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-           });
+    return tail.size() < Utf8LengthOf(tail.front()) &&
+           std::all_of(tail.begin() + 1, tail.end(), IsContinuationByte);
 }
 
 TInputEncoding Utf8OrWindows1251(std::string_view bytes) {
@@ -150,22 +127,22 @@ void TUtf8Decoder::DecodeUtf16(std::string_view bytes, std::string& text) {
         const char32_t unit = little ? first | (second << 8) : (first << 8) | second;
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             if (high_surrogate_ != 0)
-                PutUtf8(text, ReplacementCharacter);
+                AppendUtf8(text, ReplacementCharacter);
             high_surrogate_ = unit;
             continue;
         }
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            PutUtf8(text, high_surrogate_ != 0
-                              ? 0x10000 + ((high_surrogate_ - 0xD800) << 10) + (unit - 0xDC00)
-                              : ReplacementCharacter);
+            AppendUtf8(text, high_surrogate_ != 0
+                                 ? 0x10000 + ((high_surrogate_ - 0xD800) << 10) + (unit - 0xDC00)
+                                 : ReplacementCharacter);
             high_surrogate_ = 0;
             continue;
         }
         if (high_surrogate_ != 0) {
-            PutUtf8(text, ReplacementCharacter);
+            AppendUtf8(text, ReplacementCharacter);
             high_surrogate_ = 0;
         }
-        PutUtf8(text, unit);
+        AppendUtf8(text, unit);
     }
     carry_.erase(0, at);
 }

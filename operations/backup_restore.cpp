@@ -7,7 +7,6 @@
 #include "storage/system_calls.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace catalog {
 
@@ -27,12 +26,12 @@ void RestoreBackup(TCatalogueFile& file) {
                     throw ENoBackup(backup_name);
                 throw EInOutError(CodeFromErrno(errno));
             }
-            struct stat info {};
-            if (::fstat(backup.Get(), &info) != 0)
-                throw EInOutError(CodeFromErrno(errno));
-            if (!S_ISREG(info.st_mode))
+            TFileInfo info;
+            if (const int error = InfoOf(backup.Get(), info); error != 0)
+                throw EInOutError(CodeFromErrno(error));
+            if (!info.Regular)
                 throw ENoBackup(backup_name);
-            replacement.CopyFrom(backup.Get(), 0, info.st_size);
+            replacement.CopyFrom(backup.Get(), 0, info.Size);
             return true;
         },
         true);

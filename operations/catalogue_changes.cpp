@@ -30,10 +30,6 @@ void RequireRecord(std::int64_t number, std::int64_t records) {
         throw ERecordNotFound(number, records);
 }
 
-std::string RecordsText(std::int64_t records) {
-    return Counted(records, "record");
-}
-
 // Whether the old catalogue's whole records are these, compared a block at a time.
 bool HoldsExactly(const TCatalogueReplacement& replacement,
                   std::span<const TProductRecord> records) {
@@ -66,7 +62,7 @@ std::optional<TRecordRange> ParseRecordRange(std::string_view text) {
 
 ERecordNotFound::ERecordNotFound(std::int64_t number, std::int64_t records)
     : std::runtime_error("there is no record " + std::to_string(number) + ": the catalogue holds " +
-                         RecordsText(records)) {}
+                         Counted(records, "record")) {}
 
 bool EditRecord(TCatalogueFile& file, std::int64_t number, const TRecordEdit& edit) {
     // Every text converted before the catalogue is touched, in the add window's order.

@@ -17,15 +17,15 @@ template <typename Change> bool ChangeCatalogue(const std::string& catalogue, Ch
     return made;
 }
 
-std::string Made(const std::string& done, const std::string& catalogue) {
+} // namespace
+
+std::string ChangeMadeMessage(const std::string& done, const std::string& catalogue) {
     return done + "; the catalogue as it was is kept as " + catalogue + "~.";
 }
 
-std::string Unchanged(const std::string& unchanged) {
+std::string NothingWrittenMessage(const std::string& unchanged) {
     return unchanged + "; nothing was written.";
 }
-
-} // namespace
 
 bool EditCatalogueRecord(const std::string& catalogue, std::int64_t number,
                          const TRecordEdit& edit) {
@@ -46,22 +46,22 @@ std::string RangeText(const TRecordRange& range) {
 
 std::string EditMessage(const std::string& catalogue, std::int64_t number, bool changed) {
     const std::string shown = std::to_string(number);
-    return changed
-               ? Made("Edited record " + shown + " of " + catalogue, catalogue)
-               : Unchanged("Record " + shown + " of " + catalogue + " already holds these values");
+    return changed ? ChangeMadeMessage("Edited record " + shown + " of " + catalogue, catalogue)
+                   : NothingWrittenMessage("Record " + shown + " of " + catalogue +
+                                           " already holds these values");
 }
 
 std::string DeleteMessage(const std::string& catalogue, std::span<const TRecordRange> ranges,
                           std::span<const std::string> shown, bool changed) {
     if (!changed)
-        return Unchanged("Nothing to delete from " + catalogue);
+        return NothingWrittenMessage("Nothing to delete from " + catalogue);
     const bool one = ranges.size() == 1 && ranges.front().First == ranges.front().Last;
     std::string listed;
     for (const std::string& text : shown)
         listed += (listed.empty() ? "" : ", ") + text;
-    return Made(std::string("Deleted ") + (one ? "record" : "records") + " " + listed + " from " +
-                    catalogue,
-                catalogue);
+    return ChangeMadeMessage(std::string("Deleted ") + (one ? "record" : "records") + " " + listed +
+                                 " from " + catalogue,
+                             catalogue);
 }
 
 } // namespace catalog

@@ -17,6 +17,11 @@ bool EditCatalogueRecord(const std::string& catalogue, std::int64_t number,
                          const TRecordEdit& edit);
 bool DeleteCatalogueRecords(const std::string& catalogue, std::span<const TRecordRange> ranges);
 
+// What a change says it did: "<done>; the catalogue as it was is kept as baza.dat~.",
+// or, writing nothing, "<unchanged>; nothing was written.".
+std::string ChangeMadeMessage(const std::string& done, const std::string& catalogue);
+std::string NothingWrittenMessage(const std::string& unchanged);
+
 // "4" or "4-9", a range as a user types it.
 std::string RangeText(const TRecordRange& range);
 

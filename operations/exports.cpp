@@ -3,65 +3,37 @@
 
 #include "operations/exports.h"
 
+#include "operations/block_output.h"
 #include "operations/counted.h"
 #include "operations/file_error.h"
-#include "storage/system_calls.h"
 
-#include <algorithm>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 namespace catalog {
 namespace {
 
-// An open file written in large blocks, as ExportRecords wants its output.
-class TBlockWriter {
-  public:
-    TBlockWriter(int handle, std::string name) : handle_(handle), name_(std::move(name)) {}
+static_assert(MaxRecordLineBytes <= TBlockOutput::MaxRoom);
 
-    void Write(std::string_view text) {
-        for (std::size_t done = 0; done < text.size();) {
-            const std::size_t part = std::min(text.size() - done, MaxRecordLineBytes);
-            char* room = Room(part);
-            std::memcpy(room, text.data() + done, part);
-            Commit(room + part);
-            done += part;
-        }
-    }
-    char* Room(std::size_t size) {
-        if (used_ + size > Capacity)
-            Flush();
-        return buffer_.get() + used_;
-    }
-    void Commit(const char* end) {
-        used_ = static_cast<std::size_t>(end - buffer_.get());
-        if (used_ >= BlockSize)
-            Flush();
-    }
-    void Flush() {
-        const std::size_t used = used_;
-        used_ = 0;
-        if (const int error = WriteStream(handle_, buffer_.get(), used); error != 0)
-            throw EFileError(name_, 0, std::strerror(error));
-    }
+// The file ExportRecords writes into; a failure to write names it.
+class TFileOutput final : public TBlockOutput {
+  public:
+    TFileOutput(int handle, std::string name) : TBlockOutput(handle), name_(std::move(name)) {}
 
   private:
-    static constexpr std::size_t BlockSize = 1 << 16;
-    static constexpr std::size_t Capacity = BlockSize + MaxRecordLineBytes;
+    [[noreturn]] void Failed(int error_number) const override {
+        throw EFileError(name_, 0, std::strerror(error_number));
+    }
 
-    int handle_;
     std::string name_;
-    std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(Capacity);
-    std::size_t used_ = 0;
 };
 
 } // namespace
 
 TExportTally ExportRecords(TCatalogueReader& reader, const TExportLayout& layout, int handle,
                            const std::string& file_name) {
-    TBlockWriter writer(handle, file_name);
-    return ExportRecords(reader, layout, writer);
+    TFileOutput out(handle, file_name);
+    return ExportRecords(reader, layout, out);
 }
 
 std::vector<std::string> ExportWarnings(const TExportTally& tally, const TExportLayout& layout) {

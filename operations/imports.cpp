@@ -5,6 +5,7 @@
 
 #include "formats/imported_row.h"
 #include "operations/catalogue_changes.h"
+#include "operations/catalogue_edits.h"
 #include "operations/counted.h"
 #include "operations/file_error.h"
 #include "storage/in_out_error.h"
@@ -138,10 +139,9 @@ std::string ImportDoneMessage(const std::string& catalogue, const TImportDone& d
     case TImportOutcome::Appended:
         return "Appended " + records + " to " + catalogue + ".";
     case TImportOutcome::Replaced:
-        return "Replaced " + catalogue + " with " + records +
-               "; the catalogue as it was is kept as " + catalogue + "~.";
+        return ChangeMadeMessage("Replaced " + catalogue + " with " + records, catalogue);
     case TImportOutcome::AlreadyHeld:
-        return catalogue + " already holds these " + records + "; nothing was written.";
+        return NothingWrittenMessage(catalogue + " already holds these " + records);
     case TImportOutcome::NoRows:
         break;
     }

@@ -86,15 +86,16 @@ int TCatalogueFile::OpenWith(int flags) noexcept {
         return (flags & O_CREAT) != 0 ? io_code::PathNotFound : CodeForMissing(file_name_);
     }
     TFileHandle opened(handle);
+    const bool read_only = (flags & (O_RDONLY | O_WRONLY | O_RDWR)) == O_RDONLY;
     // Only an opening for reading alone succeeds on a folder; it is refused like the others.
     TFileInfo info;
-    if ((flags & (O_RDONLY | O_WRONLY | O_RDWR)) == O_RDONLY) {
+    if (read_only) {
         const int error = InfoOf(handle, info);
         if (error != 0 || info.Folder)
             return CodeFromErrno(info.Folder ? EISDIR : error);
     }
     handle_ = std::move(opened);
-    read_only_ = (flags & (O_RDONLY | O_WRONLY | O_RDWR)) == O_RDONLY;
+    read_only_ = read_only;
     return 0;
 }
 

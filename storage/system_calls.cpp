@@ -34,6 +34,20 @@ int TFileHandle::Close() noexcept {
     return result == 0 ? 0 : errno;
 }
 
+std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const std::int64_t got =
+            ReadAt(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
 std::string FolderOf(const std::string& file_name) {
     const auto slash = LastSeparatorOf(file_name);
     if (slash == std::string::npos)

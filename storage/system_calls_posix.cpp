@@ -54,22 +54,6 @@ int WriteStream(int handle, const void* data, std::size_t size) noexcept {
         .Error;
 }
 
-std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = RetryOnInterrupt([&] {
-            return ::pread(handle, data + done, size - done,
-                           offset + static_cast<std::int64_t>(done));
-        });
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
 std::int64_t ReadAt(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
     return RetryOnInterrupt([&] { return ::pread(handle, data, size, offset); });
 }

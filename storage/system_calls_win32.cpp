@@ -261,20 +261,6 @@ int WriteStream(int handle, const void* data, std::size_t size) noexcept {
     return WriteAll(handle, static_cast<const std::byte*>(data), size, -1).Error;
 }
 
-std::int64_t ReadWhole(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        const std::int64_t got =
-            ReadOnce(handle, data + done, size - done, offset + static_cast<std::int64_t>(done));
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<std::int64_t>(done);
-}
-
 std::int64_t ReadAt(int handle, std::byte* data, std::size_t size, std::int64_t offset) {
     return ReadOnce(handle, data, size, offset);
 }

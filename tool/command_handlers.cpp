@@ -35,14 +35,11 @@ TExportOptions ExportOptionsOf(const TCommandRequest& request) {
                                                 " is for CSV; JSON lines are always UTF-8 with "
                                                 "ISO dates");
         }
-        layout.Format = TExportFormat::JsonLines;
+        layout = ExportLayoutOf(TExportForm::JsonLines);
         return options;
     }
-    if (request.Has(TOptionId::Spreadsheet)) {
-        layout.Delimiter = ';';
-        layout.Encoding = TTextEncoding::Windows1251;
-        layout.WindowCaptions = true;
-    }
+    layout = ExportLayoutOf(request.Has(TOptionId::Spreadsheet) ? TExportForm::Spreadsheet
+                                                                : TExportForm::CsvUtf8);
     layout.Delimiter = DelimiterOf(request).value_or(layout.Delimiter);
     if (const auto encoding = request.Option(TOptionId::Encoding))
         layout.Encoding =

@@ -15,14 +15,14 @@ constexpr std::string_view Description =
     "searches from a shell. The catalogue is baza.dat in the working folder unless --file\n"
     "names another.";
 
+constexpr TStatusMeaning WrongCommandLine{exit_status::Usage, "the command line is wrong"};
+
 const std::vector<TStatusMeaning> ToolExitStatus{
     {exit_status::Success, "done: found, clean, exported, imported"},
     {exit_status::NothingFound, "a search found nothing, check found damage, import found no rows"},
     {exit_status::Failure, "the work failed; the message on standard error says why"},
-    {exit_status::Usage, "the command line is wrong"},
+    WrongCommandLine,
 };
-
-constexpr TStatusMeaning WrongCommandLine{exit_status::Usage, "the command line is wrong"};
 
 const TOptionEntry FormatOfResults{TOptionId::Format,
                                    "--format",

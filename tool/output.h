@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "operations/block_output.h"
 #include "tool/diagnostics.h"
 
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace catalog::tool {
 
@@ -25,46 +25,21 @@ class EOutputError : public std::runtime_error {
     int error_number_;
 };
 
-// Standard output (or the file export -o writes), written in large blocks. Flush
-// before the end: a failure to write is raised as EOutputError by Write, Commit or
-// Flush, never lost in a destructor.
-class TOutput {
+// Standard output (or the file export -o writes), written in large blocks; a failure
+// to write is raised as EOutputError.
+class TOutput final : public TBlockOutput {
   public:
-    // The most a caller may ask Room for.
-    static constexpr std::size_t MaxRoom = 4096;
-
-    explicit TOutput(int handle, std::string name = "standard output");
-
-    void Write(std::string_view text);
-
-    // Room for at most MaxRoom bytes written in place; Commit(end) keeps what was
-    // written up to end. For output made by the million, such as an export's lines.
-    char* Room(std::size_t size) {
-        if (used_ + size > Capacity)
-            Flush();
-        return buffer_.get() + used_;
-    }
-    void Commit(const char* end) {
-        used_ = static_cast<std::size_t>(end - buffer_.get());
-        if (used_ >= BlockSize)
-            Flush();
-    }
-
-    void Flush();
+    explicit TOutput(int handle, std::string name = "standard output")
+        : TBlockOutput(handle), name_(std::move(name)) {}
 
     // Standard output shows on the same terminal as diagnostics' progress line.
     void ShareTerminalWith(TDiagnostics& diagnostics) { terminal_partner_ = &diagnostics; }
 
   private:
-    void WriteBuffer();
+    void WriteBlock() override;
+    [[noreturn]] void Failed(int error_number) const override;
 
-    static constexpr std::size_t BlockSize = 1 << 16;
-    static constexpr std::size_t Capacity = BlockSize + MaxRoom;
-
-    int handle_;
     std::string name_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
     TDiagnostics* terminal_partner_ = nullptr;
 };
 

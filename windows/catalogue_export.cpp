@@ -7,30 +7,13 @@
 #include "storage/catalogue_file.h"
 
 namespace catalog {
-TExportLayout ExportLayoutOf(TExportForm form) {
-    TExportLayout layout;
-    switch (form) {
-    case TExportForm::Spreadsheet:
-        layout.Delimiter = ';';
-        layout.Encoding = TTextEncoding::Windows1251;
-        layout.WindowCaptions = true;
-        break;
-    case TExportForm::CsvUtf8:
-        break;
-    case TExportForm::JsonLines:
-        layout.Format = TExportFormat::JsonLines;
-        break;
-    }
-    return layout;
-}
-
 std::vector<std::string> ExportCatalogueInto(const std::string& file_name, TExportForm form) {
     TExportFile file(file_name, CatalogueFileName);
     TCatalogueReader reader(CatalogueFileName);
-    const TExportTally tally =
-        ExportRecords(reader, ExportLayoutOf(form), file.Handle(), file_name);
+    const TExportLayout layout = ExportLayoutOf(form);
+    const TExportTally tally = ExportRecords(reader, layout, file.Handle(), file_name);
     file.PutInPlace();
-    return ExportWarnings(tally, ExportLayoutOf(form));
+    return ExportWarnings(tally, layout);
 }
 
 } // namespace catalog

@@ -9,13 +9,6 @@
 
 namespace catalog {
 
-// The forms the catalogue window exports in.
-enum class TExportForm { Spreadsheet, CsvUtf8, JsonLines };
-
-// The layout catalog-tool's export writes for the form (--spreadsheet, the default,
-// --format json).
-TExportLayout ExportLayoutOf(TExportForm form);
-
 // Exports the catalogue into file_name as `catalog-tool export -o` does: written beside
 // it, synced and renamed into place, so that the file is the old one or the new one
 // whole; the catalogue itself is refused. Returns the export's warnings. Failures raise

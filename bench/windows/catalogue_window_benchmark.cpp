@@ -9,17 +9,15 @@
 #include "catalogue_generator.h"
 #include "sequential_read.h"
 #include "storage/catalogue_file.h"
-#include "support/temp_folder.h"
+#include "window_benchmarks.h"
 #include "windows/catalogue_window.h"
-#include "windows/message_boxes.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <iostream>
 #include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,16 +27,7 @@ namespace {
 constexpr std::int64_t RecordCount = 1'000'000;
 constexpr std::uint64_t Seed = 2005;
 
-class TMessageNoter : public catalog::TMessageBoxShower {
-  public:
-    void Show(QWidget*, const catalog::TMessageBox& box) override {
-        if (First.isEmpty())
-            First = box.Text;
-    }
-    QString First;
-};
-
-TMessageNoter Messages;
+catalog::bench::TMessageNoter Messages;
 catalog::TCatalogueWindow* Window = nullptr;
 
 void ReadBeside() {
@@ -112,35 +101,15 @@ BENCHMARK(BM_SortBy)
     ->UseManualTime()
     ->Iterations(3);
 
-void DropRaiseWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
-    if (text != u"This plugin does not support raise()"_s)
-        std::cerr << text.toStdString() << '\n';
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(DropRaiseWarnings);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    catalog::InstallMessageBoxShower(&Messages);
-    try {
-        const catalog::testing::TTempWorkingFolder folder;
+    return catalog::bench::RunWindowBenchmarks(argc, argv, Messages, [] {
         catalog::bench::GenerateCatalogue(catalog::CatalogueFileName, RecordCount, Seed);
         ReadBeside(); // into the page cache
         catalog::TCatalogueWindow window;
         Window = &window;
         benchmark::RunSpecifiedBenchmarks();
         Window = nullptr;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-    catalog::InstallMessageBoxShower(nullptr);
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -11,10 +11,9 @@
 #include "operations/outputs.h"
 #include "operations/searches.h"
 #include "storage/catalogue_file.h"
-#include "support/temp_folder.h"
+#include "window_benchmarks.h"
 #include "windows/developer_window.h"
 #include "windows/list_box.h"
-#include "windows/message_boxes.h"
 #include "windows/small_programs_window.h"
 #include "windows/widest_line.h"
 
@@ -23,7 +22,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <iostream>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,18 +29,7 @@ namespace {
 
 constexpr std::int64_t RecordCount = 1'000'000;
 
-// A message box would mean the search failed: it is noted, answered at once, and the
-// benchmark reports it instead of a time.
-class TMessageNoter : public catalog::TMessageBoxShower {
-  public:
-    void Show(QWidget*, const catalog::TMessageBox& box) override {
-        if (First.isEmpty())
-            First = box.Text;
-    }
-    QString First;
-};
-
-TMessageNoter Messages;
+catalog::bench::TMessageNoter Messages;
 
 void ShowListAfterSearch(benchmark::State& state, QWidget& window, const QString& list_name) {
     auto* search = window.findChild<QPushButton*>(u"Button2"_s);
@@ -133,34 +120,11 @@ BENCHMARK(BM_SmallProgramsWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeveloperWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WidestLineAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The offscreen platform cannot raise windows and says so on every showing.
-void DropRaiseWarnings(QtMsgType, const QMessageLogContext&, const QString& text) {
-    if (text != u"This plugin does not support raise()"_s)
-        std::cerr << text.toStdString() << '\n';
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Headless unless a display is asked for explicitly.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(DropRaiseWarnings);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    catalog::InstallMessageBoxShower(&Messages);
-    try {
-        // A temporary working folder holding the catalogue, made once for all benchmarks.
-        const catalog::testing::TTempWorkingFolder folder;
+    return catalog::bench::RunWindowBenchmarks(argc, argv, Messages, [] {
         catalog::bench::WriteListCatalogue(catalog::CatalogueFileName, RecordCount);
         benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-    catalog::InstallMessageBoxShower(nullptr);
-    benchmark::Shutdown();
-    return 0;
+    });
 }
