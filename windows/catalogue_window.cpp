@@ -164,6 +164,15 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
             &TCatalogueWindow::FocusFilter);
     connect(AddShortcut(this, {QKeySequence::Undo}, Qt::WindowShortcut), &QAction::triggered, this,
             &TCatalogueWindow::UndoLastChange);
+    // The keys the main window gives these commands work here too.
+    connect(AddShortcut(this, {QKeySequence::Open}, Qt::WindowShortcut), &QAction::triggered, this,
+            &TCatalogueWindow::ImportFile);
+    connect(AddShortcut(this, {QKeySequence(u"Ctrl+E"_s)}, Qt::WindowShortcut), &QAction::triggered,
+            this, &TCatalogueWindow::ExportFile);
+    connect(AddShortcut(this, {QKeySequence(u"Ctrl+K"_s)}, Qt::WindowShortcut), &QAction::triggered,
+            this, &TCatalogueWindow::CheckCatalogueFile);
+    connect(AddShortcut(filter_box_, {Qt::Key_Down, Qt::Key_PageDown}, Qt::WidgetShortcut),
+            &QAction::triggered, this, &TCatalogueWindow::FocusTable);
 
     reload_soon_.setSingleShot(true);
     reload_soon_.setInterval(ReloadDelayMs);
@@ -273,6 +282,12 @@ void TCatalogueWindow::FocusFilter() {
     filter_box_->selectAll();
 }
 
+void TCatalogueWindow::FocusTable() {
+    table_->setFocus(Qt::TabFocusReason);
+    if (!table_->selectionModel()->hasSelection() && model_.rowCount() > 0)
+        table_->selectRow(std::max(table_->currentIndex().row(), 0));
+}
+
 TCatalogueWindow::TViewPlace TCatalogueWindow::RememberPlace() const {
     TViewPlace place;
     const QItemSelectionModel* selection = table_->selectionModel();
@@ -351,6 +366,9 @@ void TCatalogueWindow::DeleteSelected() {
     std::vector<std::int64_t> numbers;
     for (const QModelIndex& row : table_->selectionModel()->selectedRows())
         numbers.push_back(model_.RecordAt(row.row()) + 1);
+    // Tabbing into the table marks a row without selecting it: Delete means that row.
+    if (const QModelIndex current = table_->currentIndex(); numbers.empty() && current.isValid())
+        numbers.push_back(model_.RecordAt(current.row()) + 1);
     if (numbers.empty())
         return;
     std::sort(numbers.begin(), numbers.end());
