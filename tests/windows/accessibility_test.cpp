@@ -25,7 +25,7 @@ void CollectUnnamed(QAccessibleInterface* parent, const QString& path, QStringLi
         const QString where = path + u'/' + child->object()->objectName();
         static const QList<QAccessible::Role> named{
             QAccessible::PushButton, QAccessible::EditableText, QAccessible::List,
-            QAccessible::Table, QAccessible::StaticText, QAccessible::ProgressBar};
+            QAccessible::Table,      QAccessible::StaticText,   QAccessible::ProgressBar};
         if (named.contains(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty())
             unnamed.append(where);
         CollectUnnamed(child, where, unnamed);
