@@ -12,6 +12,7 @@ packages=(
     qt6-base-dev
     fonts-dejavu-core fonts-dejavu-extra fonts-liberation
     xvfb xauth xdotool
+    qt6-translations-l10n  # the toolkit's own buttons and dialogs in Russian
     clang libclang-rt-14-dev clang-format clang-tidy
     dpkg-dev file desktop-file-utils appstream  # the package: dependencies, validators
     lintian reuse scdoc bash-completion  # the package's checker, licence check, manual pages

@@ -4,11 +4,15 @@
 
 #include "windows/command_line.h"
 
+#include <QLibraryInfo>
 #include <QString>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace catalog {
 namespace {
@@ -65,6 +69,11 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
                           QMessageLogContext(held.File, held.Line, held.Function, held.Category),
                           held.Text);
     HeldMessages.clear();
+    // The toolkit's own words (the Yes and No of a question, the file dialogs) in the
+    // language of the windows, where its translations are installed.
+    auto* toolkit_words = new QTranslator(application.get());
+    if (toolkit_words->load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkit_words);
     return application;
 }
 

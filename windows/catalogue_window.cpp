@@ -22,8 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <sys/stat.h>
@@ -84,6 +86,9 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
     filter_box_->setAccessibleDescription(
         u"Показывает записи, в названии или разработчике которых есть этот текст"_s);
     filter_box_->setClearButtonEnabled(true);
+    // The clear button is an icon alone: named, so a screen reader has something to say.
+    for (auto* clear : filter_box_->findChildren<QToolButton*>())
+        clear->setAccessibleName(u"Очистить"_s);
     filter_label_->setBuddy(filter_box_);
 
     table_ = new QTableView(this);
@@ -117,9 +122,14 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
         table_->setColumnWidth(column, widths[column]);
         table_width += widths[column];
     }
-    // Wide enough at first for every column to show whole.
+    // Wide enough at first for every column to show whole, yet never wider than the
+    // screen: at a large scale the columns then scroll rather than the window's edge
+    // and title leaving the screen.
     constexpr int Margins = 32;
-    SetOuterSize({std::max(720, table_width + Margins), 480});
+    QSize opening(std::max(720, table_width + Margins), 480);
+    if (const QScreen* desktop = screen(); desktop != nullptr)
+        opening = opening.boundedTo(desktop->availableGeometry().size());
+    SetOuterSize(opening);
 
     auto* buttons = new QHBoxLayout;
     edit_button_ = AddRowButton(this, buttons, u"Edit"_s, u"Изменить…"_s, u"Изменить запись"_s);
@@ -133,7 +143,8 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
 
     status_ = new QLabel(this);
     status_->setObjectName(u"Status"_s);
-    status_->setAccessibleName(u"Состояние"_s);
+    // Its name is the count it shows, which is what a screen reader should say.
+    status_->setAccessibleDescription(u"Состояние"_s);
 
     auto* filter_row = new QHBoxLayout;
     filter_row->addWidget(filter_label_);
@@ -164,6 +175,15 @@ TCatalogueWindow::TCatalogueWindow() : TFormWindow(u"Catalogue"_s, u"Катал�
             &TCatalogueWindow::FocusFilter);
     connect(AddShortcut(this, {QKeySequence::Undo}, Qt::WindowShortcut), &QAction::triggered, this,
             &TCatalogueWindow::UndoLastChange);
+    // The keys the main window gives these commands work here too.
+    connect(AddShortcut(this, {QKeySequence::Open}, Qt::WindowShortcut), &QAction::triggered, this,
+            &TCatalogueWindow::ImportFile);
+    connect(AddShortcut(this, {QKeySequence(u"Ctrl+E"_s)}, Qt::WindowShortcut), &QAction::triggered,
+            this, &TCatalogueWindow::ExportFile);
+    connect(AddShortcut(this, {QKeySequence(u"Ctrl+K"_s)}, Qt::WindowShortcut), &QAction::triggered,
+            this, &TCatalogueWindow::CheckCatalogueFile);
+    connect(AddShortcut(filter_box_, {Qt::Key_Down, Qt::Key_PageDown}, Qt::WidgetShortcut),
+            &QAction::triggered, this, &TCatalogueWindow::FocusTable);
 
     reload_soon_.setSingleShot(true);
     reload_soon_.setInterval(ReloadDelayMs);
@@ -273,6 +293,12 @@ void TCatalogueWindow::FocusFilter() {
     filter_box_->selectAll();
 }
 
+void TCatalogueWindow::FocusTable() {
+    table_->setFocus(Qt::TabFocusReason);
+    if (!table_->selectionModel()->hasSelection() && model_.rowCount() > 0)
+        table_->selectRow(std::max(table_->currentIndex().row(), 0));
+}
+
 TCatalogueWindow::TViewPlace TCatalogueWindow::RememberPlace() const {
     TViewPlace place;
     const QItemSelectionModel* selection = table_->selectionModel();
@@ -351,6 +377,9 @@ void TCatalogueWindow::DeleteSelected() {
     std::vector<std::int64_t> numbers;
     for (const QModelIndex& row : table_->selectionModel()->selectedRows())
         numbers.push_back(model_.RecordAt(row.row()) + 1);
+    // Tabbing into the table marks a row without selecting it: Delete means that row.
+    if (const QModelIndex current = table_->currentIndex(); numbers.empty() && current.isValid())
+        numbers.push_back(model_.RecordAt(current.row()) + 1);
     if (numbers.empty())
         return;
     std::sort(numbers.begin(), numbers.end());

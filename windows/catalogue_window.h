@@ -47,6 +47,8 @@ class TCatalogueWindow : public TFormWindow {
     void ExportFile();
     void ExportTo(const QString& file_name, TExportForm form);
     void FocusFilter();
+    // Down from the filter goes to the rows, the first of them chosen when none is.
+    void FocusTable();
 
     const TCatalogueModel& Model() const { return model_; }
     QTableView& Table() const { return *table_; }

@@ -3,6 +3,8 @@
 
 #include "windows/form_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QScreen>
@@ -10,6 +12,19 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace catalog {
+
+namespace {
+
+// A window of ours is a plain widget, which the toolkit reports to screen readers as a
+// filler inside nothing; reported as a window, its title is read when it comes forward.
+QAccessibleInterface* FormWindowAccessible(const QString& /*class_name*/, QObject* object) {
+    auto* window = qobject_cast<TFormWindow*>(object);
+    if (window == nullptr || !window->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(window, QAccessible::Window);
+}
+
+} // namespace
 
 QFont SharedWindowFont() {
     if (QFontDatabase::hasFamily(u"MS Sans Serif"_s))
@@ -22,6 +37,11 @@ QFont SharedWindowFont() {
 
 TFormWindow::TFormWindow(const QString& object_name, const QString& caption)
     : QWidget(nullptr, Qt::Window) {
+    static const bool reported_as_windows = [] {
+        QAccessible::installFactory(&FormWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(reported_as_windows);
     setObjectName(object_name);
     setWindowTitle(caption);
     setFont(SharedWindowFont());

@@ -7,6 +7,7 @@
 
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -63,6 +64,27 @@ class TCatalogueChangesWindowTest : public QObject {
         QCOMPARE(ReadCatalogue(), (std::vector<TProductRecord>{all[0], all[2]}));
         QCOMPARE(Window().Model().rowCount(), 2);
         QCOMPARE(Status(), u"2 записи"_s);
+    }
+
+    // Without a mouse: Down leaves the filter for the rows, Delete takes the row the
+    // cursor is on when none is selected, and the check has its key here too.
+    void theKeyboardAloneReachesTheRowsAndTheirCommands() {
+        auto& filter = Find<QLineEdit>(Window(), u"Filter"_s);
+        filter.setFocus();
+        QTest::keyClick(&filter, Qt::Key_Down);
+        QVERIFY(Window().Table().hasFocus());
+        QCOMPARE(Window().Table().selectionModel()->selectedRows().size(), 1);
+
+        Window().Table().clearSelection();
+        Window().Table().selectionModel()->setCurrentIndex(Window().Model().index(2, 0),
+                                                           QItemSelectionModel::NoUpdate);
+        QTest::keyClick(&Window().Table(), Qt::Key_Delete);
+        QVERIFY(program_->Messages.Shown().value(0).contains(u"Удалить запись 3?"_s));
+        QCOMPARE(Window().Model().rowCount(), 4);
+
+        QTest::keyClick(&Window().Table(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(program_->Messages.Shown().size(), 2);
+        QVERIFY(program_->Messages.Shown()[1].startsWith(u"Проверка | "_s));
     }
 
     void undoSwapsWithTheBackupAndASecondUndoRedoes() {
