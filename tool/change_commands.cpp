@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "tool/change_commands.h"
 
+#include "conversions/convert_error.h"
 #include "conversions/date_text.h"
+#include "conversions/error_text.h"
+#include "conversions/release_date.h"
 #include "formats/imported_row.h"
 #include "operations/catalogue_edits.h"
 #include "tool/catalogue_writing.h"
@@ -43,8 +46,18 @@ int RunEdit(const std::string& catalogue, const std::string& number, const TEdit
         edit.Month = parts.Month;
         edit.Year = parts.Year;
     }
-    const bool changed = WriteOrLeaveAsItWas(
-        catalogue, [&] { return EditCatalogueRecord(catalogue, record->First, edit); });
+    const bool changed = WriteOrLeaveAsItWas(catalogue, [&] {
+        // A date that is no day is named, as an import names it.
+        if (texts.Date) {
+            try {
+                static_cast<void>(ParseReleaseDate(*edit.Day, *edit.Month, *edit.Year));
+            } catch (const EConvertError& error) {
+                throw EConvertError("release date '" + *texts.Date +
+                                    "': " + ErrorBoxText(error.what()));
+            }
+        }
+        return EditCatalogueRecord(catalogue, record->First, edit);
+    });
     ReportMade(out, diagnostics, EditMessage(catalogue, record->First, changed) + "\n",
                "the change is made");
     return exit_status::Success;

@@ -134,7 +134,7 @@ TEST_F(ChangeCommands, MistakesAreNamedAndWriteNothing) {
          "catalog-tool: '2005-06-15' is not a date of the form D.M.YYYY\n" + Edit},
         {{"edit", "1", "--date", "30.2.2005"},
          2,
-         "catalog-tool: Invalid argument to date encode.\n" + Nothing},
+         "catalog-tool: release date '30.2.2005': Invalid argument to date encode.\n" + Nothing},
         {{"edit", "1", "--memory", "12a"},
          2,
          "catalog-tool: '12a' is not a valid integer value.\n" + Nothing},
