@@ -189,6 +189,11 @@ TEST_F(CatalogueFileTest, WrittenRecordIsInTheFileBeforeClosing) {
 }
 
 TEST_F(CatalogueFileTest, BindAndReopeningReleaseTheHeldHandle) {
+#ifdef _WIN32
+    // Windows has no /proc/self/fd: under wine it lists wine's own descriptors, which
+    // come and go with its threads.
+    GTEST_SKIP() << "counts the process's descriptors through /proc";
+#endif
     file_.Bind("baza.dat");
     file_.CreateEmpty();
     const std::size_t open_now = OpenDescriptorCount();
