@@ -84,8 +84,8 @@ void TMainMenu::AddMenus() {
         addAction(separator);
     };
     QAction* all_products = add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s));
-    QAction* import = add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open);
-    QAction* export_ = add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s));
+    QAction* import_csv = add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open);
+    QAction* export_csv = add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s));
     QAction* check = add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s));
     separate();
     QAction* undo = add(u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo);
@@ -94,8 +94,8 @@ void TMainMenu::AddMenus() {
     separate();
     QAction* exit = add(u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s));
     connect(all_products, &QAction::triggered, this, &TMainMenu::ShowAllProducts);
-    connect(import, &QAction::triggered, this, &TMainMenu::ImportIntoCatalogue);
-    connect(export_, &QAction::triggered, this, &TMainMenu::ExportCatalogue);
+    connect(import_csv, &QAction::triggered, this, &TMainMenu::ImportIntoCatalogue);
+    connect(export_csv, &QAction::triggered, this, &TMainMenu::ExportCatalogue);
     connect(check, &QAction::triggered, this, &TMainMenu::CheckCatalogue);
     connect(undo, &QAction::triggered, this, &TMainMenu::UndoLastChange);
     connect(about, &QAction::triggered, this, &TMainMenu::ShowAbout);
@@ -105,7 +105,7 @@ void TMainMenu::AddMenus() {
     // exactly as written; F10, as elsewhere on the desktop, opens the first menu.
     QMenu* catalogue = menu_bar_->addMenu(u"Каталог"_s);
     catalogue->setObjectName(u"CatalogueMenu"_s);
-    catalogue->addActions({all_products, import, export_, check});
+    catalogue->addActions({all_products, import_csv, export_csv, check});
     catalogue->addSeparator();
     catalogue->addAction(undo);
     catalogue->addSeparator();

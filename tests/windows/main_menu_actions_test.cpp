@@ -98,11 +98,11 @@ class TMainMenuActionsTest : public QObject {
     void theMenusAndTheirShortcuts() {
         const QMenuBar& bar = Menu().MenuBar();
         QCOMPARE(Items(bar.actions()), (QStringList{u"Каталог []"_s, u"Справка []"_s}));
-        QCOMPARE(Items(Find<QMenu>(Menu(), u"CatalogueMenu"_s).actions()),
-                 (QStringList{u"Все продукты… [Ctrl+L]"_s, u"Импорт из CSV… [Ctrl+O]"_s,
-                              u"Экспорт в CSV… [Ctrl+E]"_s, u"Проверить файл [Ctrl+K]"_s, u"-"_s,
-                              u"Отменить последнее изменение [Ctrl+Z]"_s, u"-"_s,
-                              u"Выход [Ctrl+Q]"_s}));
+        QCOMPARE(
+            Items(Find<QMenu>(Menu(), u"CatalogueMenu"_s).actions()),
+            (QStringList{u"Все продукты… [Ctrl+L]"_s, u"Импорт из CSV… [Ctrl+O]"_s,
+                         u"Экспорт в CSV… [Ctrl+E]"_s, u"Проверить файл [Ctrl+K]"_s, u"-"_s,
+                         u"Отменить последнее изменение [Ctrl+Z]"_s, u"-"_s, u"Выход [Ctrl+Q]"_s}));
         QCOMPARE(Items(Find<QMenu>(Menu(), u"HelpMenu"_s).actions()),
                  QStringList{u"О программе [F1]"_s});
     }
@@ -171,8 +171,7 @@ class TMainMenuActionsTest : public QObject {
     void f10OpensTheCatalogueMenu() {
         QVERIFY(ActivateWindow(Menu()));
         QTest::keyClick(&Menu(), Qt::Key_F10);
-        QTRY_COMPARE(QApplication::activePopupWidget(),
-                     &Find<QMenu>(Menu(), u"CatalogueMenu"_s));
+        QTRY_COMPARE(QApplication::activePopupWidget(), &Find<QMenu>(Menu(), u"CatalogueMenu"_s));
     }
 
     void theRightClickMenuAndItsShortcuts() {
