@@ -29,8 +29,7 @@ mkdir baza.dat
 pid=$!
 
 menu=$(window_named 'Меню') || fail "the main window did not appear"
-# "Добавить" stands at (6, 5), 148 x 25 pixels, in the main window's client area.
-xdotool mousemove --window "$menu" 80 17 click 1
+press_add "$menu"
 opened=$(window_named 'Сообщение:') || fail "the message \"Файл открыт\" did not appear"
 press_ok "$opened"
 error_box=$(window_named "$title") || fail "no error box captioned \"$title\" appeared"

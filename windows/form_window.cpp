@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QMenuBar>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -52,7 +53,27 @@ TFormWindow::TFormWindow(const QString& object_name, const QString& caption)
 
 void TFormWindow::SetFixedClientSize(QSize size) {
     outer_size_.reset();
-    setFixedSize(size);
+    if (menu_bar_ != nullptr)
+        menu_bar_height_ = menu_bar_->heightForWidth(size.width());
+    setFixedSize(size + QSize(0, menu_bar_height_));
+    if (menu_bar_ != nullptr) {
+        menu_bar_->setGeometry(0, 0, size.width(), menu_bar_height_);
+        client_area_->setGeometry(0, menu_bar_height_, size.width(), size.height());
+    }
+}
+
+QWidget* TFormWindow::AddMenuBarAbove(QMenuBar* menu_bar) {
+    menu_bar->setParent(this);
+    // A widget given a parent is hidden until shown; it then shows with the window.
+    menu_bar->show();
+    menu_bar_ = menu_bar;
+    client_area_ = new QWidget(this);
+    client_area_->setObjectName(u"ClientArea"_s);
+    return client_area_;
+}
+
+QSize TFormWindow::size() const {
+    return QWidget::size() - QSize(0, menu_bar_height_);
 }
 
 void TFormWindow::SetOuterSize(QSize size) {
@@ -62,7 +83,7 @@ void TFormWindow::SetOuterSize(QSize size) {
 }
 
 QSize TFormWindow::OuterSize() const {
-    return outer_size_ ? *outer_size_ : size() + TypicalFrameSize;
+    return outer_size_ ? *outer_size_ : QWidget::size() + TypicalFrameSize;
 }
 
 void TFormWindow::ShowWindow() {

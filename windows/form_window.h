@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <optional>
 
+class QMenuBar;
+
 namespace catalog {
 
 // The frame assumed around a window's client area where the platform reports none
@@ -30,14 +32,23 @@ class TFormWindow : public QWidget {
     // when already visible).
     void ShowWindow();
 
-    // The size the layout gives the window including its frame.
+    // The size the layout gives the window including its frame (and its menu bar).
     QSize OuterSize() const;
+
+    // The client area's size, as the layouts give it: on a window with a menu bar, the
+    // area below the bar, which on the desktop the layouts come from belongs to the
+    // frame. Without a menu bar, the widget's size.
+    QSize size() const;
 
   protected:
     explicit TFormWindow(const QString& object_name, const QString& caption);
 
-    // A client area of this size that the user cannot resize.
+    // A client area of this size that the user cannot resize, below the menu bar when
+    // the window has one (added, with its menus, first).
     void SetFixedClientSize(QSize size);
+    // Puts a menu bar above the client area, which keeps its size. Returns the client
+    // area, where the window's controls go, at their layout's coordinates.
+    QWidget* AddMenuBarAbove(QMenuBar* menu_bar);
     // An outer size, frame included, that the user can change afterwards.
     void SetOuterSize(QSize size);
 
@@ -49,6 +60,9 @@ class TFormWindow : public QWidget {
     void CentreOnDesktop();
 
     std::optional<QSize> outer_size_;
+    QMenuBar* menu_bar_ = nullptr;
+    QWidget* client_area_ = nullptr;
+    int menu_bar_height_ = 0;
     QSize fitted_frame_ = TypicalFrameSize;
     bool placed_ = false;
 };

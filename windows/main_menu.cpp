@@ -16,7 +16,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,15 +31,21 @@ TMainMenu::TMainMenu(TCatalogueFile& catalogue_file)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    menu_bar_ = new QMenuBar;
+    menu_bar_->setObjectName(u"MenuBar"_s);
+    menu_bar_->setAccessibleName(u"Меню программы"_s);
+    // Always in the window, also where the desktop would take menus to its own panel.
+    menu_bar_->setNativeMenuBar(false);
+    QWidget* client_area = AddMenuBarAbove(menu_bar_);
+    AddMenus();
     SetFixedClientSize({159, 159});
 
-    add_button_ = AddButton(this, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
-    small_programs_button_ = AddButton(this, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
+    add_button_ = AddButton(client_area, u"Button1"_s, {6, 5, 148, 25}, u"Добавить"_s);
+    small_programs_button_ = AddButton(client_area, u"Button2"_s, {6, 37, 148, 25}, u"<64"_s);
     developer_programs_button_ =
-        AddButton(this, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
-    products_button_ = AddButton(this, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
-    exit_button_ = AddButton(this, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
-    AddMenus();
+        AddButton(client_area, u"Button3"_s, {5, 65, 148, 25}, u"Программы разработчика"_s);
+    products_button_ = AddButton(client_area, u"Button4"_s, {6, 97, 148, 25}, u"Продукты"_s);
+    exit_button_ = AddButton(client_area, u"Button5"_s, {4, 126, 149, 25}, u"Выход"_s);
     SetTabOrder({add_button_, small_programs_button_, developer_programs_button_, products_button_,
                  exit_button_});
 
@@ -58,8 +67,8 @@ void TMainMenu::SetWindows(TAddWindow& add_window, TProductsWindow& products_win
 }
 
 void TMainMenu::AddMenus() {
-    // The window's actions are its context menu, in this order; their shortcuts work
-    // wherever the focus is in the window.
+    // The window's actions, in this order, are also its menu on a right click anywhere
+    // in it; their shortcuts work wherever the focus is in the window.
     setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto add = [this](const QString& name, const QString& caption, const QKeySequence& keys) {
         auto* action = new QAction(caption, this);
@@ -74,23 +83,39 @@ void TMainMenu::AddMenus() {
         separator->setSeparator(true);
         addAction(separator);
     };
-    connect(add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s)),
-            &QAction::triggered, this, &TMainMenu::ShowAllProducts);
-    connect(add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open), &QAction::triggered, this,
-            &TMainMenu::ImportIntoCatalogue);
-    connect(add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s)), &QAction::triggered,
-            this, &TMainMenu::ExportCatalogue);
-    connect(add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s)), &QAction::triggered,
-            this, &TMainMenu::CheckCatalogue);
+    QAction* all_products = add(u"AllProducts"_s, u"Все продукты…"_s, QKeySequence(u"Ctrl+L"_s));
+    QAction* import_csv = add(u"Import"_s, u"Импорт из CSV…"_s, QKeySequence::Open);
+    QAction* export_csv = add(u"Export"_s, u"Экспорт в CSV…"_s, QKeySequence(u"Ctrl+E"_s));
+    QAction* check = add(u"Check"_s, u"Проверить файл"_s, QKeySequence(u"Ctrl+K"_s));
     separate();
-    connect(add(u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo),
-            &QAction::triggered, this, &TMainMenu::UndoLastChange);
+    QAction* undo = add(u"Undo"_s, u"Отменить последнее изменение"_s, QKeySequence::Undo);
     separate();
-    connect(add(u"About"_s, u"О программе"_s, QKeySequence::HelpContents), &QAction::triggered,
-            this, &TMainMenu::ShowAbout);
+    QAction* about = add(u"About"_s, u"О программе"_s, QKeySequence::HelpContents);
     separate();
-    connect(add(u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s)), &QAction::triggered, this,
-            &TMainMenu::Quit);
+    QAction* exit = add(u"Exit"_s, u"Выход"_s, QKeySequence(u"Ctrl+Q"_s));
+    connect(all_products, &QAction::triggered, this, &TMainMenu::ShowAllProducts);
+    connect(import_csv, &QAction::triggered, this, &TMainMenu::ImportIntoCatalogue);
+    connect(export_csv, &QAction::triggered, this, &TMainMenu::ExportCatalogue);
+    connect(check, &QAction::triggered, this, &TMainMenu::CheckCatalogue);
+    connect(undo, &QAction::triggered, this, &TMainMenu::UndoLastChange);
+    connect(about, &QAction::triggered, this, &TMainMenu::ShowAbout);
+    connect(exit, &QAction::triggered, this, &TMainMenu::Quit);
+
+    // The same actions on the bar. Its titles carry no mnemonic, so that they read
+    // exactly as written; F10, as elsewhere on the desktop, opens the first menu.
+    QMenu* catalogue = menu_bar_->addMenu(u"Каталог"_s);
+    catalogue->setObjectName(u"CatalogueMenu"_s);
+    catalogue->addActions({all_products, import_csv, export_csv, check});
+    catalogue->addSeparator();
+    catalogue->addAction(undo);
+    catalogue->addSeparator();
+    catalogue->addAction(exit);
+    QMenu* help = menu_bar_->addMenu(u"Справка"_s);
+    help->setObjectName(u"HelpMenu"_s);
+    help->addAction(about);
+    auto* open_menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(open_menus, &QShortcut::activated, this,
+            [this, catalogue] { menu_bar_->setActiveAction(catalogue->menuAction()); });
 }
 
 void TMainMenu::SetCatalogueWindow(TCatalogueWindow& catalogue_window) {

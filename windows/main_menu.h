@@ -7,6 +7,7 @@
 #include "windows/form_window.h"
 
 class QAction;
+class QMenuBar;
 class QPushButton;
 
 namespace catalog {
@@ -18,10 +19,11 @@ class TDeveloperWindow;
 class TCatalogueWindow;
 
 // The main menu, "Меню": begins appending, opens the three search windows, ends the
-// program. Closing it, by "Выход" or its title bar, ends the program. Its menu, a
-// right click (or the menu key) anywhere in it, and the menu's shortcuts open the
-// catalogue window and take back the last change; the buttons' area stays exactly
-// 159 x 159 pixels, as its layout and whatever drives it by position expect.
+// program. Closing it, by "Выход" or its title bar, ends the program. Its menu bar,
+// "Каталог" and "Справка", the same items on a right click anywhere in it, and their
+// shortcuts open the catalogue window, take back the last change and tell the version.
+// The bar stands above the buttons' area, which stays exactly 159 x 159 pixels with
+// the buttons where its layout puts them.
 class TMainMenu : public TFormWindow {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ class TMainMenu : public TFormWindow {
                     TDeveloperWindow& developer_window);
 
     void SetCatalogueWindow(TCatalogueWindow& catalogue_window);
+
+    QMenuBar& MenuBar() const { return *menu_bar_; }
 
     void BeginAdding();
     void ShowSmallPrograms();
@@ -54,6 +58,7 @@ class TMainMenu : public TFormWindow {
   private:
     void AddMenus();
 
+    QMenuBar* menu_bar_;
     QPushButton* add_button_;
     QPushButton* small_programs_button_;
     QPushButton* developer_programs_button_;
