@@ -233,7 +233,8 @@ std::int64_t CountCsvRows(int handle, std::optional<TInputEncoding> encoding) {
         return static_cast<std::size_t>(got);
     };
     std::size_t got = read();
-    const TDetectedEncoding detected = DetectEncoding(std::string_view(block.data(), got), encoding);
+    const TDetectedEncoding detected =
+        DetectEncoding(std::string_view(block.data(), got), encoding);
     const bool utf16 = detected.Encoding == TInputEncoding::Utf16Le ||
                        detected.Encoding == TInputEncoding::Utf16Be;
     const bool big_endian = detected.Encoding == TInputEncoding::Utf16Be;

@@ -37,10 +37,10 @@ TCsvSettings DetectCsvSettings(const std::string& csv_file) {
         // delimiter that splits it into column names, any other line the one it holds most of.
         TCsvReader reader(file.Get(), settings);
         reader.ReadRows([&](const TCsvRow& row) {
-            settings.Header = std::any_of(row.Fields.begin(), row.Fields.end(),
-                                          [](const std::string& field) {
-                                              return ColumnNamed(field).has_value();
-                                          });
+            settings.Header =
+                std::any_of(row.Fields.begin(), row.Fields.end(), [](const std::string& field) {
+                    return ColumnNamed(field).has_value();
+                });
             reader.StopAfterRow();
         });
         const TCsvFound found = reader.Found();

@@ -71,10 +71,12 @@ QStringList RecordCells(const TProductRecord& record) {
             QString::fromStdString(FieldText(record.Developer)), QString::number(record.MemoryKB)};
 }
 
-// A read-only cell.
-QTableWidgetItem* Cell(const QString& text) {
+// A read-only cell; numbers stand to the right, as in the catalogue's table.
+QTableWidgetItem* Cell(const QString& text, bool number = false) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
 
@@ -104,6 +106,7 @@ TImportDialog::TImportDialog(QWidget* parent, const QString& csv_file)
     preview_table_->setAccessibleName(u"Первые строки файла"_s);
     preview_table_->setHorizontalHeaderLabels(PreviewCaptions);
     preview_table_->verticalHeader()->hide();
+    preview_table_->horizontalHeader()->setStretchLastSection(true);
     preview_table_->setWordWrap(false);
     count_label_ = new QLabel(this);
     count_label_->setObjectName(u"RowCount"_s);
@@ -194,16 +197,19 @@ void TImportDialog::ReadPreview() {
         preview_table_->setRowCount(static_cast<int>(preview.Rows.size()));
         int row = 0;
         for (const TImportedRow& read : preview.Rows) {
-            preview_table_->setItem(row, 0, Cell(QString::number(read.Line)));
+            preview_table_->setItem(row, 0, Cell(QString::number(read.Line), true));
             if (const auto* record = std::get_if<TProductRecord>(&read.Record)) {
                 const QStringList cells = RecordCells(*record);
                 for (int column = 0; column < cells.size(); ++column)
-                    preview_table_->setItem(row, column + 1, Cell(cells[column]));
+                    preview_table_->setItem(row, column + 1,
+                                            Cell(cells[column], column == cells.size() - 1));
             } else {
                 for (int column = 2; column < preview_table_->columnCount(); ++column)
                     preview_table_->setItem(row, column, Cell({}));
-                QTableWidgetItem* why = Cell(QString::fromStdString(std::get<std::string>(read.Record)));
+                QTableWidgetItem* why =
+                    Cell(QString::fromStdString(std::get<std::string>(read.Record)));
                 why->setForeground(QColor(0xb0, 0, 0));
+                why->setToolTip(why->text());
                 preview_table_->setItem(row, 1, why);
                 preview_table_->setSpan(row, 1, 1, preview_table_->columnCount() - 1);
             }
@@ -223,8 +229,8 @@ void TImportDialog::ReadPreview() {
                                padding;
             const int last = preview_table_->columnCount() - 1;
             if (wanted > spanned)
-                preview_table_->setColumnWidth(last,
-                                               preview_table_->columnWidth(last) + wanted - spanned);
+                preview_table_->setColumnWidth(last, preview_table_->columnWidth(last) + wanted -
+                                                         spanned);
         }
         importable_ = preview.Problem.empty();
         count_label_->setText(importable_ ? u"Строк для импорта: %1"_s.arg(preview.RowCount)

@@ -86,8 +86,9 @@ TEST_P(Detection, FindsWhatTheImportFinds) {
 INSTANTIATE_TEST_SUITE_P(
     Files, Detection,
     ::testing::Values(
-        TDetectionCase{"AsciiCommas", "name,release_date,developer,memory_kb\nEd,2005-06-15,Soft,48\n",
-                       ',', std::nullopt, true},
+        TDetectionCase{"AsciiCommas",
+                       "name,release_date,developer,memory_kb\nEd,2005-06-15,Soft,48\n", ',',
+                       std::nullopt, true},
         TDetectionCase{"Utf8Tabs",
                        "Название программы\tДата выпуска\tРазработчик\tОбъем памяти (KB)\n"
                        "Редактор\t15.6.2005\tФирма\t48\n",
@@ -95,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         TDetectionCase{"Windows1251SemicolonsWithoutHeader",
                        Windows1251("Редактор;15.6.2005;Фирма;48\r\n"), ';',
                        TInputEncoding::Windows1251, false},
-        TDetectionCase{"Utf16Semicolons",
-                       Utf16Le("name;release_date;developer;memory_kb\r\nEd;2005-06-15;Soft;48\r\n"),
-                       ';', TInputEncoding::Utf16Le, true}),
+        TDetectionCase{
+            "Utf16Semicolons",
+            Utf16Le("name;release_date;developer;memory_kb\r\nEd;2005-06-15;Soft;48\r\n"), ';',
+            TInputEncoding::Utf16Le, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The first rows are read as the import reads them, each record or the reason it is
@@ -125,8 +127,8 @@ TEST(ImportPreview, ReadsTheFirstRowsWithTheSettingsGiven) {
     EXPECT_EQ(rows[0], "2: Редактор|" + std::to_string(38518.0) + "|Фирма|48");
     // The reason is the one the import gives for that line.
     std::string refused;
-    EXPECT_ANY_THROW(TImportReader("in.csv", found).ReadRecords(
-        [&](std::int64_t line, const std::string& why) {
+    EXPECT_ANY_THROW(
+        TImportReader("in.csv", found).ReadRecords([&](std::int64_t line, const std::string& why) {
             if (line == 3)
                 refused = why;
         }));
@@ -175,7 +177,10 @@ TEST(ImportPreview, CountsRowsAsTheReaderReadsThem) {
     };
     for (const auto& [bytes, rows] : cases) {
         WriteText("in.csv", bytes);
-        EXPECT_EQ(PreviewImport("in.csv", {.Delimiter = {}, .Encoding = {}, .Header = false}, 5).RowCount, rows) << bytes;
+        EXPECT_EQ(
+            PreviewImport("in.csv", {.Delimiter = {}, .Encoding = {}, .Header = false}, 5).RowCount,
+            rows)
+            << bytes;
     }
 }
 
@@ -185,13 +190,17 @@ TEST(ImportPreview, SaysWhyAFileCannotBeImported) {
     std::filesystem::create_directory("folder.csv");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "in.csv: the file is empty; a header line and rows are wanted"},
-        {"name,release_date,developer,memory_kb\n", "in.csv: nothing to import: the file has no rows"},
-        {std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10),
+        {"name,release_date,developer,memory_kb\n",
+         "in.csv: nothing to import: the file has no rows"},
+        {std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0",
+                     10),
          "in.csv:1: a NUL byte, which no text file holds; is this a CSV file? (UTF-16 without "
          "a byte-order mark is read with --encoding utf-16)"},
-        {"name,release_date\"x,developer,memory_kb\n", "in.csv:1: a stray quote: a field holding "
-                                                       "quotes must be enclosed in quotes, with each "
-                                                       "quote inside it doubled"},
+        {"name,release_date\"x,developer,memory_kb\n",
+         "in.csv:1: a stray quote: a field holding "
+         "quotes must be enclosed in quotes, with each "
+         "quote inside it doubled"},
     };
     for (const auto& [bytes, problem] : cases) {
         WriteText("in.csv", bytes);
@@ -199,7 +208,8 @@ TEST(ImportPreview, SaysWhyAFileCannotBeImported) {
         EXPECT_EQ(preview.Problem, problem);
         EXPECT_TRUE(preview.Rows.empty());
     }
-    EXPECT_EQ(PreviewImport("missing.csv", {}, 5).Problem, "missing.csv: No such file or directory");
+    EXPECT_EQ(PreviewImport("missing.csv", {}, 5).Problem,
+              "missing.csv: No such file or directory");
     EXPECT_EQ(PreviewImport("folder.csv", {}, 5).Problem, "folder.csv: Is a directory");
 }
 

@@ -96,13 +96,14 @@ class TImportDialogTest : public QObject {
     // refused row as its line and reason), the count or the problem.
     static QString PreviewSeen(TImportDialog& dialog) {
         const auto& table = Find<QTableWidget>(dialog, u"Preview"_s);
-        QStringList lines{Find<QComboBox>(dialog, u"Delimiter"_s).currentText() + u" "_s +
-                          Find<QComboBox>(dialog, u"Encoding"_s).currentText() +
-                          (Find<QCheckBox>(dialog, u"Header"_s).isChecked() ? u" header"_s
-                                                                            : u" no header"_s)};
+        QStringList lines{
+            Find<QComboBox>(dialog, u"Delimiter"_s).currentText() + u" "_s +
+            Find<QComboBox>(dialog, u"Encoding"_s).currentText() +
+            (Find<QCheckBox>(dialog, u"Header"_s).isChecked() ? u" header"_s : u" no header"_s)};
         for (int row = 0; row < table.rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < table.columnCount(); column += table.columnSpan(row, column))
+            for (int column = 0; column < table.columnCount();
+                 column += table.columnSpan(row, column))
                 cells.append(table.item(row, column)->text());
             lines.append(cells.join(u'|'));
         }
@@ -162,17 +163,17 @@ class TImportDialogTest : public QObject {
         Click(dialog, u"ImportButton"_s);
         QTRY_VERIFY(watched.isNull() || !watched->isVisible());
         QVERIFY(program_->Messages.Shown().isEmpty());
-        QCOMPARE(ReadCatalogue(), (std::vector<TProductRecord>{
-                                      Product("Old", 1, 1, 2000, "Dev", 1),
-                                      Product("Редактор", 15, 6, 2005, "Фирма", 48),
-                                      Product("Таблица", 1, 1, 2003, "Фирма", 64)}));
+        QCOMPARE(ReadCatalogue(),
+                 (std::vector<TProductRecord>{Product("Old", 1, 1, 2000, "Dev", 1),
+                                              Product("Редактор", 15, 6, 2005, "Фирма", 48),
+                                              Product("Таблица", 1, 1, 2003, "Фирма", 64)}));
     }
 
     void aFileThatCannotBeImportedIsSaidSo_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("empty") << QByteArray()
-                               << u"rows.csv: the file is empty; a header line and rows are wanted"_s;
+        QTest::newRow("empty")
+            << QByteArray() << u"rows.csv: the file is empty; a header line and rows are wanted"_s;
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                 << u"rows.csv:3: a NUL byte"_s;
         QTest::newRow("not CSV") << QByteArray("{\"name\": \"Editor\"}\n")
@@ -187,8 +188,7 @@ class TImportDialogTest : public QObject {
         const bool folder = problem.startsWith(u"folder"_s);
         if (folder)
             QDir().mkdir(u"folder.csv"_s);
-        TImportDialog& dialog =
-            folder ? OpenFile(u"folder.csv"_s) : Open(bytes.toStdString());
+        TImportDialog& dialog = folder ? OpenFile(u"folder.csv"_s) : Open(bytes.toStdString());
         const QString seen = PreviewSeen(dialog);
         QVERIFY2(seen.section(u'\n', 1, 1).startsWith(problem), qPrintable(seen));
         QVERIFY2(seen.endsWith(u"disabled"_s), qPrintable(seen));
