@@ -152,6 +152,8 @@ void TCsvReader::FeedText(std::string_view pending, bool& at_line_start,
         if (!at_line_start || !SplitPlainLine(text))
             Feed(text.data(), text.size(), at_line_start);
         HandOver(take);
+        if (stopped_)
+            return;
         // A line that goes on and on outside quotes is no CSV line (the parser's own
         // limit holds a quoted field).
         line_bytes_ = (at_line_start ? 0 : line_bytes_) + piece;
@@ -166,7 +168,8 @@ void TCsvReader::FeedText(std::string_view pending, bool& at_line_start,
 
 void TCsvReader::HandOver(const std::function<void(const TCsvRow&)>& take) {
     for (TCsvRow& row : finished_) {
-        take(row);
+        if (!stopped_)
+            take(row);
         spare_.push_back(std::move(row));
     }
     finished_.clear();
@@ -205,6 +208,8 @@ void TCsvReader::ReadRows(const std::function<void(const TCsvRow&)>& take) {
     bool at_line_start = true;
     for (;;) {
         FeedText(pending, at_line_start, take);
+        if (stopped_)
+            return;
         const std::size_t got = ReadBlock(block.data(), block.size());
         if (got == 0)
             break;
@@ -217,6 +222,56 @@ void TCsvReader::ReadRows(const std::function<void(const TCsvRow&)>& take) {
     if (callback_error_)
         std::rethrow_exception(callback_error_);
     HandOver(take);
+}
+
+std::int64_t CountCsvRows(int handle, std::optional<TInputEncoding> encoding) {
+    std::string block(BlockBytes, '\0');
+    const auto read = [&] {
+        const std::int64_t got = ReadStream(handle, block.data(), block.size());
+        if (got < 0)
+            throw ECsvError(0, std::strerror(errno));
+        return static_cast<std::size_t>(got);
+    };
+    std::size_t got = read();
+    const TDetectedEncoding detected =
+        DetectEncoding(std::string_view(block.data(), got), encoding);
+    const bool utf16 = detected.Encoding == TInputEncoding::Utf16Le ||
+                       detected.Encoding == TInputEncoding::Utf16Be;
+    const bool big_endian = detected.Encoding == TInputEncoding::Utf16Be;
+    std::int64_t rows = 0;
+    bool quoted = false;
+    bool content = false; // whether the row being counted holds more than line ends
+    const auto take = [&](unsigned unit) {
+        if (unit == '\n') {
+            if (!quoted && content) {
+                ++rows;
+                content = false;
+            }
+        } else if (unit != '\r') {
+            content = true;
+            if (unit == '"')
+                quoted = !quoted;
+        }
+    };
+    std::size_t from = detected.MarkBytes;
+    int half = -1; // the first byte of a UTF-16 unit cut by a block's end
+    while (got > from) {
+        for (std::size_t at = from; at < got; ++at) {
+            const auto byte = static_cast<unsigned char>(block[at]);
+            if (!utf16) {
+                take(byte);
+            } else if (half < 0) {
+                half = byte;
+            } else {
+                take(big_endian ? (static_cast<unsigned>(half) << 8) | byte
+                                : (static_cast<unsigned>(byte) << 8) | static_cast<unsigned>(half));
+                half = -1;
+            }
+        }
+        from = 0;
+        got = read();
+    }
+    return content ? rows + 1 : rows;
 }
 
 } // namespace catalog

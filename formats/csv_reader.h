@@ -48,6 +48,15 @@ struct TCsvSettings {
     bool Header = true;
 };
 
+// What a reader found of a file, or was given: its delimiter and its encoding, which
+// is not settled while every byte read was ASCII (read the same in UTF-8 and
+// Windows-1251).
+struct TCsvFound {
+    char Delimiter = ',';
+    TInputEncoding Encoding = TInputEncoding::Utf8;
+    bool EncodingSettled = false;
+};
+
 // Reads CSV as RFC 4180 has it: fields separated by commas (or the delimiter found or
 // given), quoted fields holding delimiters, doubled quotes and line breaks, spaces kept
 // as they are. The encoding is found or given (TInputEncoding) and the rows handed
@@ -68,6 +77,12 @@ class TCsvReader {
 
     // Hands every row to take, in order, the header line included. Raises ECsvError.
     void ReadRows(const std::function<void(const TCsvRow&)>& take);
+    // Called from take, ends ReadRows after that row, the rest of the file unread.
+    void StopAfterRow() noexcept { stopped_ = true; }
+    // What was found or given, once ReadRows has handed over a row or returned.
+    TCsvFound Found() const noexcept {
+        return {delimiter_, decoder_.Encoding(), decoder_.Settled()};
+    }
 
     // Bytes read so far: the file's read position. Safe to read from another thread.
     std::int64_t ReadPosition() const noexcept {
@@ -104,6 +119,14 @@ class TCsvReader {
     std::vector<std::string> spare_fields_; // the fields of rows handed over, for their room
     std::exception_ptr callback_error_;
     std::atomic<std::int64_t> bytes_read_ = 0;
+    bool stopped_ = false;
 };
+
+// The rows of a CSV file from its read position on, counted as TCsvReader reads them
+// (line ends inside quotes and blank lines not counted) in one pass over its bytes,
+// none decoded: the quote and the line feed are the same bytes in every 8-bit encoding
+// the reader knows, and the same units in UTF-16. The encoding is found from the first
+// bytes as the reader finds it, or given. Raises ECsvError when the file cannot be read.
+std::int64_t CountCsvRows(int handle, std::optional<TInputEncoding> encoding);
 
 } // namespace catalog

@@ -38,6 +38,9 @@ class TUtf8Decoder {
     std::string_view Decode(std::string_view bytes, std::string& text);
     // Whether a character was left cut at the end of the file.
     bool LeftCut() const noexcept { return !carry_.empty() || high_surrogate_ != 0; }
+    // The encoding read with, and whether it is settled (bytes all ASCII so far are not).
+    TInputEncoding Encoding() const noexcept { return encoding_; }
+    bool Settled() const noexcept { return settled_; }
 
   private:
     void DecodeUtf16(std::string_view bytes, std::string& text);

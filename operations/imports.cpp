@@ -65,43 +65,70 @@ std::int64_t TImportReader::ReadPosition() const noexcept {
     return reader_->ReadPosition();
 }
 
+std::optional<std::variant<TProductRecord, std::string>>
+TImportReader::Convert(const TCsvRow& row) {
+    if (!columns_) {
+        if (!settings_.Header) {
+            columns_.emplace();
+        } else {
+            auto header = ColumnsOfHeader(row);
+            if (auto* problem = std::get_if<std::string>(&header))
+                throw ECsvError(row.Line, *problem);
+            columns_ = std::get<TColumnOrder>(header);
+            return std::nullopt;
+        }
+    }
+    return RecordOfRow(row, *columns_);
+}
+
+void TImportReader::CheckHeaderRead() const {
+    if (settings_.Header && !columns_)
+        throw ECsvError(0, std::string(reader_->ReadPosition() == 0
+                                           ? "the file is empty"
+                                           : "the file holds only blank lines") +
+                               "; a header line and rows are wanted");
+}
+
 std::vector<TProductRecord> TImportReader::ReadRecords(const TRejectedRow& rejected_row,
                                                        const std::atomic<bool>* stop) {
     std::vector<TProductRecord> records;
     ReserveForFile(records, total_bytes_);
     std::int64_t rejected = 0;
-    std::optional<TColumnOrder> columns;
-    if (!settings_.Header)
-        columns.emplace();
     reader_->ReadRows([&](const TCsvRow& row) {
         if (stop != nullptr && stop->load(std::memory_order_relaxed))
             throw EImportCancelled();
-        if (!columns) {
-            auto header = ColumnsOfHeader(row);
-            if (auto* problem = std::get_if<std::string>(&header))
-                throw ECsvError(row.Line, *problem);
-            columns = std::get<TColumnOrder>(header);
+        auto converted = Convert(row);
+        if (!converted)
             return;
-        }
-        auto converted = RecordOfRow(row, *columns);
-        if (auto* message = std::get_if<std::string>(&converted)) {
+        if (auto* message = std::get_if<std::string>(&*converted)) {
             if (rejected_row)
                 rejected_row(row.Line, *message);
             // Nothing will be written now: the records need not be kept.
             if (rejected++ == 0)
                 std::vector<TProductRecord>().swap(records);
         } else if (rejected == 0) {
-            records.push_back(std::get<TProductRecord>(converted));
+            records.push_back(std::get<TProductRecord>(*converted));
         }
     });
-    if (!columns)
-        throw ECsvError(0, std::string(reader_->ReadPosition() == 0
-                                           ? "the file is empty"
-                                           : "the file holds only blank lines") +
-                               "; a header line and rows are wanted");
+    CheckHeaderRead();
     if (rejected > 0)
         throw EFileError(shown_name_, 0, Counted(rejected, "row") + " rejected");
     return records;
+}
+
+std::vector<TImportedRow> TImportReader::ReadFirstRows(std::size_t count) {
+    std::vector<TImportedRow> rows;
+    if (count == 0)
+        return rows;
+    reader_->ReadRows([&](const TCsvRow& row) {
+        if (auto converted = Convert(row)) {
+            rows.push_back({row.Line, std::move(*converted)});
+            if (rows.size() == count)
+                reader_->StopAfterRow();
+        }
+    });
+    CheckHeaderRead();
+    return rows;
 }
 
 TImportTarget::TImportTarget(const std::string& catalogue) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/csv_reader.h"
+#include "formats/imported_row.h"
 #include "storage/catalogue_file.h"
 #include "storage/product_record.h"
 #include "storage/system_calls.h"
@@ -11,9 +12,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace catalog {
@@ -28,6 +31,12 @@ using TRejectedRow = std::function<void(std::int64_t line, const std::string& me
 class EImportCancelled : public std::runtime_error {
   public:
     EImportCancelled() : std::runtime_error("the import was cancelled") {}
+};
+
+// A row of a file to import, as the import takes it: its record, or why it is refused.
+struct TImportedRow {
+    std::int64_t Line = 0;
+    std::variant<TProductRecord, std::string> Record;
 };
 
 // A CSV file to import, opened for reading when made (standard input for "-"; a file
@@ -53,14 +62,27 @@ class TImportReader {
     // stop (from any thread) raises EImportCancelled at the next row.
     std::vector<TProductRecord> ReadRecords(const TRejectedRow& rejected,
                                             const std::atomic<bool>* stop = nullptr);
+    // The first rows (the header line not among them) as ReadRecords takes them, the rest
+    // of the file unread; raises as ReadRecords does for a file that is not CSV or whose
+    // header is wrong or missing. Instead of ReadRecords, not after it.
+    std::vector<TImportedRow> ReadFirstRows(std::size_t count);
+    // The delimiter and the encoding found or given, once rows were read.
+    TCsvFound Found() const noexcept { return reader_->Found(); }
 
   private:
+    // A row's record or why it is refused; nothing for the header line, whose column
+    // order is taken (a wrong one raises ECsvError).
+    std::optional<std::variant<TProductRecord, std::string>> Convert(const TCsvRow& row);
+    // Raises ECsvError when the file ended before the header line it should begin with.
+    void CheckHeaderRead() const;
+
     TFileHandle owned_; // none for standard input
     int handle_ = -1;
     std::string shown_name_;
     std::int64_t total_bytes_ = 0;
     TCsvSettings settings_;
     std::unique_ptr<TCsvReader> reader_;
+    std::optional<TColumnOrder> columns_;
 };
 
 // What an import did.
