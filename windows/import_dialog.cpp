@@ -312,6 +312,15 @@ void TImportDialog::FinishReading() {
         const std::lock_guard lock(rejected_mutex_);
         rejected_box_->setPlainText(rejected_.join(u'\n'));
     }
+    // "Отмена" pressed after the last row was read, before this turn came, still means
+    // nothing is written.
+    if (stop_ && !failure_) {
+        records_.clear();
+        RunHandler(this, [] {
+            throw std::runtime_error("The import was cancelled: nothing was written");
+        });
+        return;
+    }
     if (failure_) {
         const std::exception_ptr failure = failure_;
         failure_ = nullptr;
