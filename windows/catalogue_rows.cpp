@@ -4,6 +4,7 @@
 
 #include "conversions/release_date.h"
 #include "storage/catalogue_file.h"
+#include "windows/keyed_row_sort.h"
 
 #include <algorithm>
 #include <bit>
@@ -104,12 +105,16 @@ std::uint64_t OrderedBits(double value) {
     return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
-// A row with its value as two numbers that order as the values do.
-struct TKeyedRow {
-    std::uint64_t Key;
-    std::uint64_t Rest;
-    std::int32_t Record;
-};
+// Sorts the rows by the key each record gives, equal keys by record.
+template <std::size_t Words, typename KeyOf>
+void SortByKey(std::vector<std::int32_t>& rows, std::size_t key_bytes, KeyOf key_of) {
+    std::vector<TKeyedRow<Words>> keyed(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        keyed[i] = {key_of(rows[i]), rows[i]};
+    SortKeyedRows<Words>(keyed, key_bytes);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].Record;
+}
 
 } // namespace
 
@@ -199,19 +204,16 @@ void TCatalogueRows::ApplyFilter(bool within_kept) {
         rows_.clear();
         return;
     }
-    if (!within_kept) {
+    if (!within_kept)
         KeepAll();
-        if (filter_.empty()) {
-            ApplyOrder();
-            return;
-        }
-    }
     // Filtering keeps the order of the rows it keeps, so only a fresh start is sorted.
-    std::erase_if(rows_, [this](std::int32_t record) {
-        const TRecordView bytes = Record(record);
-        return !HoldsFolded(NameBytes(bytes), filter_) &&
-               !HoldsFolded(DeveloperBytes(bytes), filter_);
-    });
+    // An empty text keeps every row (an empty filter set again among them).
+    if (!filter_.empty())
+        std::erase_if(rows_, [this](std::int32_t record) {
+            const TRecordView bytes = Record(record);
+            return !HoldsFolded(NameBytes(bytes), filter_) &&
+                   !HoldsFolded(DeveloperBytes(bytes), filter_);
+        });
     if (!within_kept)
         ApplyOrder();
 }
@@ -223,44 +225,37 @@ void TCatalogueRows::SortBy(TCatalogueColumn column, bool descending) {
 }
 
 void TCatalogueRows::ApplyOrder() {
-    // Each row is sorted by its value as two numbers; a text by its folded characters,
-    // and equal values by their place in the file.
-    if (order_column_ == TCatalogueColumn::Number) {
+    // Each row is sorted by its value as numbers that order as the values do: a text by
+    // its folded characters, a date by its bits; equal values by their place in the file.
+    const auto text_key = [this](std::size_t offset) {
+        return [this, offset](std::int32_t record) {
+            const TFoldedField text(record_fields::TextAt(Record(record), offset));
+            return std::array{text.Prefix(), text.Rest()};
+        };
+    };
+    switch (order_column_) {
+    case TCatalogueColumn::Number:
         if (!std::is_sorted(rows_.begin(), rows_.end()))
             std::sort(rows_.begin(), rows_.end());
-    } else {
-        const auto keyed_row = [this](std::int32_t record) -> TKeyedRow {
-            const TRecordView bytes = Record(record);
-            switch (order_column_) {
-            case TCatalogueColumn::Name: {
-                const TFoldedField name(NameBytes(bytes));
-                return {name.Prefix(), name.Rest(), record};
-            }
-            case TCatalogueColumn::Developer: {
-                const TFoldedField developer(DeveloperBytes(bytes));
-                return {developer.Prefix(), developer.Rest(), record};
-            }
-            case TCatalogueColumn::ReleaseDate:
-                return {OrderedBits(ReleaseDateOf(bytes)), 0, record};
-            case TCatalogueColumn::Memory:
-                return {static_cast<std::uint32_t>(MemoryKBOf(bytes)) ^ 0x8000'0000U, 0, record};
-            case TCatalogueColumn::Number:
-                break;
-            }
-            return {0, 0, record};
-        };
-        std::vector<TKeyedRow> keyed(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            keyed[i] = keyed_row(rows_[i]);
-        std::sort(keyed.begin(), keyed.end(), [](const TKeyedRow& a, const TKeyedRow& b) {
-            if (a.Key != b.Key)
-                return a.Key < b.Key;
-            if (a.Rest != b.Rest)
-                return a.Rest < b.Rest;
-            return a.Record < b.Record;
+        break;
+    case TCatalogueColumn::Name:
+        SortByKey<2>(rows_, 2 * sizeof(std::uint64_t), text_key(record_layout::NameOffset));
+        break;
+    case TCatalogueColumn::Developer:
+        SortByKey<2>(rows_, 2 * sizeof(std::uint64_t), text_key(record_layout::DeveloperOffset));
+        break;
+    case TCatalogueColumn::ReleaseDate:
+        SortByKey<1>(rows_, sizeof(std::uint64_t), [this](std::int32_t record) {
+            return std::array{OrderedBits(ReleaseDateOf(Record(record)))};
         });
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            rows_[i] = keyed[i].Record;
+        break;
+    case TCatalogueColumn::Memory:
+        // The signed number's order as an unsigned one's, in the key's upper half.
+        SortByKey<1>(rows_, sizeof(std::uint32_t), [this](std::int32_t record) {
+            const auto memory = static_cast<std::uint32_t>(MemoryKBOf(Record(record)));
+            return std::array{std::uint64_t{memory ^ 0x8000'0000U} << 32};
+        });
+        break;
     }
     if (descending_)
         std::reverse(rows_.begin(), rows_.end());
