@@ -105,12 +105,20 @@ std::uint64_t OrderedBits(double value) {
     return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
-// Sorts the rows by the key each record gives, equal keys by record.
+// Sorts the rows by the key each record gives, equal keys by record. The keys are read
+// in the file's order whatever the rows' order, so that the reads go forward through
+// the bytes rather than jump about them.
 template <std::size_t Words, typename KeyOf>
-void SortByKey(std::vector<std::int32_t>& rows, std::size_t key_bytes, KeyOf key_of) {
+void SortByKey(std::vector<std::int32_t>& rows, std::int32_t record_count, std::size_t key_bytes,
+               KeyOf key_of) {
+    std::vector<bool> shown(static_cast<std::size_t>(record_count));
+    for (const std::int32_t record : rows)
+        shown[static_cast<std::size_t>(record)] = true;
     std::vector<TKeyedRow<Words>> keyed(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        keyed[i] = {key_of(rows[i]), rows[i]};
+    auto next = keyed.begin();
+    for (std::int32_t record = 0; record < record_count; ++record)
+        if (shown[static_cast<std::size_t>(record)])
+            *next++ = {key_of(record), record};
     SortKeyedRows<Words>(keyed, key_bytes);
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = keyed[i].Record;
@@ -219,6 +227,10 @@ void TCatalogueRows::ApplyFilter(bool within_kept) {
 }
 
 void TCatalogueRows::SortBy(TCatalogueColumn column, bool descending) {
+    // The rows are always in the order asked last (a filter keeps it, a load applies it
+    // anew), and the table view may ask for the same order twice.
+    if (column == order_column_ && descending == descending_)
+        return;
     order_column_ = column;
     descending_ = descending;
     ApplyOrder();
@@ -239,19 +251,21 @@ void TCatalogueRows::ApplyOrder() {
             std::sort(rows_.begin(), rows_.end());
         break;
     case TCatalogueColumn::Name:
-        SortByKey<2>(rows_, 2 * sizeof(std::uint64_t), text_key(record_layout::NameOffset));
+        SortByKey<2>(rows_, record_count_, 2 * sizeof(std::uint64_t),
+                     text_key(record_layout::NameOffset));
         break;
     case TCatalogueColumn::Developer:
-        SortByKey<2>(rows_, 2 * sizeof(std::uint64_t), text_key(record_layout::DeveloperOffset));
+        SortByKey<2>(rows_, record_count_, 2 * sizeof(std::uint64_t),
+                     text_key(record_layout::DeveloperOffset));
         break;
     case TCatalogueColumn::ReleaseDate:
-        SortByKey<1>(rows_, sizeof(std::uint64_t), [this](std::int32_t record) {
+        SortByKey<1>(rows_, record_count_, sizeof(std::uint64_t), [this](std::int32_t record) {
             return std::array{OrderedBits(ReleaseDateOf(Record(record)))};
         });
         break;
     case TCatalogueColumn::Memory:
         // The signed number's order as an unsigned one's, in the key's upper half.
-        SortByKey<1>(rows_, sizeof(std::uint32_t), [this](std::int32_t record) {
+        SortByKey<1>(rows_, record_count_, sizeof(std::uint32_t), [this](std::int32_t record) {
             const auto memory = static_cast<std::uint32_t>(MemoryKBOf(Record(record)));
             return std::array{std::uint64_t{memory ^ 0x8000'0000U} << 32};
         });

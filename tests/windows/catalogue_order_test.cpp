@@ -29,9 +29,9 @@ constexpr std::size_t RecordCount = 6000;
 void PutText(TRecordBytes& bytes, std::size_t offset, std::mt19937_64& random) {
     static const std::vector<std::string> Variants = [] {
         std::vector<std::string> texts;
-        for (const char* utf8 : {"", "alpha", "Alpha", "ALPHA", "alph", "alpha beta", "ёлка", "Ёлка",
-                                 "елка", "ЁЛКА", "Ђак", "ђак", "Їжак", "їжак", "zzzzzzzzzzzzzzz",
-                                 "ZZZZZZZZZZZZZZZ", "Вега", "вЕГА", "W"})
+        for (const char* utf8 : {"", "alpha", "Alpha", "ALPHA", "alph", "alpha beta", "ёлка",
+                                 "Ёлка", "елка", "ЁЛКА", "Ђак", "ђак", "Їжак", "їжак",
+                                 "zzzzzzzzzzzzzzz", "ZZZZZZZZZZZZZZZ", "Вега", "вЕГА", "W"})
             texts.push_back(*EncodeWindows1251(utf8));
         return texts;
     }();
@@ -63,7 +63,11 @@ std::vector<TRecordBytes> RandomRecords() {
         std::bit_cast<std::uint64_t>(0.0),
         std::bit_cast<std::uint64_t>(0.5),
         std::bit_cast<std::uint64_t>(-1.0)};
-    const std::vector<std::int32_t> memories = {0, 1, -1, 48, 100'000,
+    const std::vector<std::int32_t> memories = {0,
+                                                1,
+                                                -1,
+                                                48,
+                                                100'000,
                                                 std::numeric_limits<std::int32_t>::min(),
                                                 std::numeric_limits<std::int32_t>::max()};
     std::vector<TRecordBytes> records(RecordCount);
