@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <memory>
 #include <span>
-#include <sys/mman.h>
 
 namespace catalog {
 namespace {
@@ -114,11 +112,13 @@ void SortByKey(std::vector<std::int32_t>& rows, std::int32_t record_count, std::
     std::vector<bool> shown(static_cast<std::size_t>(record_count));
     for (const std::int32_t record : rows)
         shown[static_cast<std::size_t>(record)] = true;
-    std::vector<TKeyedRow<Words>> keyed(rows.size());
+    // Tens of megabytes for a large catalogue, in large pages as the file's bytes are.
+    const TLargePageBlock block = AllocateLargePages(rows.size() * sizeof(TKeyedRow<Words>));
+    const std::span keyed(reinterpret_cast<TKeyedRow<Words>*>(block.get()), rows.size());
     auto next = keyed.begin();
     for (std::int32_t record = 0; record < record_count; ++record)
         if (shown[static_cast<std::size_t>(record)])
-            *next++ = {key_of(record), record};
+            std::construct_at(&*next++, TKeyedRow<Words>{key_of(record), record});
     SortKeyedRows<Words>(keyed, key_bytes);
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = keyed[i].Record;
@@ -132,20 +132,6 @@ TRecordDamage DamageOf(TRecordView record) {
     return {.NameLength = CountByte(record, record_layout::NameOffset) > FieldCapacity,
             .ReleaseDate = !IsWholeDayInRange(ReleaseDateOf(record)),
             .DeveloperLength = CountByte(record, record_layout::DeveloperOffset) > FieldCapacity};
-}
-
-void TCatalogueRows::TFreeBytes::operator()(std::byte* bytes) const noexcept {
-    std::free(bytes); // NOLINT(cppcoreguidelines-no-malloc): made by posix_memalign
-}
-
-TCatalogueRows::TBytes TCatalogueRows::AllocateBytes(std::size_t size) {
-    constexpr std::size_t LargePage = 2 << 20;
-    void* bytes = nullptr;
-    if (::posix_memalign(&bytes, LargePage, size) != 0)
-        throw std::bad_alloc();
-    if (size >= LargePage)
-        (void)::madvise(bytes, size, MADV_HUGEPAGE); // only advice: ignored where not given
-    return TBytes(static_cast<std::byte*>(bytes));
 }
 
 void TCatalogueRows::Load(const std::string& file_name) {
@@ -162,7 +148,7 @@ void TCatalogueRows::Load(const std::string& file_name) {
         const std::size_t room = std::max<std::size_t>(capacity + capacity / 8, BlockSize);
         bytes_.reset();
         capacity_ = 0;
-        bytes_ = AllocateBytes(room);
+        bytes_ = AllocateLargePages(room);
         capacity_ = room;
     }
     std::byte* const bytes = bytes_.get();
@@ -237,6 +223,8 @@ void TCatalogueRows::SortBy(TCatalogueColumn column, bool descending) {
 }
 
 void TCatalogueRows::ApplyOrder() {
+    if (rows_.size() < 2)
+        return;
     // Each row is sorted by its value as numbers that order as the values do: a text by
     // its folded characters, a date by its bits; equal values by their place in the file.
     const auto text_key = [this](std::size_t offset) {

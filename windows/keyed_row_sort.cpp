@@ -9,7 +9,7 @@ namespace catalog {
 namespace {
 
 // Runs this short sort faster by comparison than by another pass over their bytes.
-constexpr std::size_t ShortRun = 64;
+constexpr std::size_t ShortRun = 32;
 constexpr std::size_t RecordBytes = sizeof(std::int32_t);
 constexpr std::size_t BucketCount = 256;
 
@@ -57,15 +57,24 @@ void SortFrom(std::span<TKeyedRow<Words>> rows, std::size_t depth, std::size_t k
             at += sizes[bucket];
             ends[bucket] = at;
         }
-        // Each row goes straight to its bucket's next free place, and the row it
-        // displaces on to its own.
-        for (std::size_t bucket = 0; bucket < BucketCount; ++bucket) {
-            while (next[bucket] < ends[bucket]) {
-                TKeyedRow<Words> row = rows[next[bucket]];
-                for (std::size_t byte = digit(row); byte != bucket; byte = digit(row))
-                    std::swap(row, rows[next[byte]++]);
-                rows[next[bucket]++] = row;
+        // Each row is swapped to its bucket's next free place, the row it displaces
+        // left for the next round; the swaps do not wait on one another, so their
+        // cache misses overlap. When one bucket alone has rows left, they are its own.
+        std::array<std::uint8_t, BucketCount> unfinished{};
+        std::size_t unfinished_count = 0;
+        for (std::size_t bucket = 0; bucket < BucketCount; ++bucket)
+            if (sizes[bucket] != 0)
+                unfinished[unfinished_count++] = static_cast<std::uint8_t>(bucket);
+        while (unfinished_count > 1) {
+            std::size_t still = 0;
+            for (std::size_t i = 0; i < unfinished_count; ++i) {
+                const std::uint8_t bucket = unfinished[i];
+                for (std::size_t place = next[bucket], end = ends[bucket]; place < end; ++place)
+                    std::swap(rows[place], rows[next[digit(rows[place])]++]);
+                if (next[bucket] < ends[bucket])
+                    unfinished[still++] = bucket;
             }
+            unfinished_count = still;
         }
         for (std::size_t bucket = 0; bucket < BucketCount; ++bucket)
             if (sizes[bucket] > 1)
