@@ -112,7 +112,7 @@ bool ValueBefore(TCatalogueColumn column, TRecordView a, TRecordView b) {
     case TCatalogueColumn::Developer:
         return Folded(DeveloperBytes(a)) < Folded(DeveloperBytes(b));
     case TCatalogueColumn::ReleaseDate:
-        return std::strong_order(ReleaseDateOf(a), ReleaseDateOf(b)) < 0;
+        return std::is_lt(std::strong_order(ReleaseDateOf(a), ReleaseDateOf(b)));
     case TCatalogueColumn::Memory:
         return MemoryKBOf(a) < MemoryKBOf(b);
     }
