@@ -4,14 +4,13 @@
 
 #include "conversions/release_date.h"
 #include "storage/catalogue_file.h"
+#include "windows/keyed_row_sort.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <memory>
 #include <span>
-#include <sys/mman.h>
 
 namespace catalog {
 namespace {
@@ -104,12 +103,26 @@ std::uint64_t OrderedBits(double value) {
     return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 
-// A row with its value as two numbers that order as the values do.
-struct TKeyedRow {
-    std::uint64_t Key;
-    std::uint64_t Rest;
-    std::int32_t Record;
-};
+// Sorts the rows by the key each record gives, equal keys by record. The keys are read
+// in the file's order whatever the rows' order, so that the reads go forward through
+// the bytes rather than jump about them.
+template <std::size_t Words, typename KeyOf>
+void SortByKey(std::vector<std::int32_t>& rows, std::int32_t record_count, std::size_t key_bytes,
+               KeyOf key_of) {
+    std::vector<bool> shown(static_cast<std::size_t>(record_count));
+    for (const std::int32_t record : rows)
+        shown[static_cast<std::size_t>(record)] = true;
+    // Tens of megabytes for a large catalogue, in large pages as the file's bytes are.
+    const TLargePageBlock block = AllocateLargePages(rows.size() * sizeof(TKeyedRow<Words>));
+    const std::span keyed(reinterpret_cast<TKeyedRow<Words>*>(block.get()), rows.size());
+    auto next = keyed.begin();
+    for (std::int32_t record = 0; record < record_count; ++record)
+        if (shown[static_cast<std::size_t>(record)])
+            std::construct_at(&*next++, TKeyedRow<Words>{key_of(record), record});
+    SortKeyedRows<Words>(keyed, key_bytes);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[i].Record;
+}
 
 } // namespace
 
@@ -119,20 +132,6 @@ TRecordDamage DamageOf(TRecordView record) {
     return {.NameLength = CountByte(record, record_layout::NameOffset) > FieldCapacity,
             .ReleaseDate = !IsWholeDayInRange(ReleaseDateOf(record)),
             .DeveloperLength = CountByte(record, record_layout::DeveloperOffset) > FieldCapacity};
-}
-
-void TCatalogueRows::TFreeBytes::operator()(std::byte* bytes) const noexcept {
-    std::free(bytes); // NOLINT(cppcoreguidelines-no-malloc): made by posix_memalign
-}
-
-TCatalogueRows::TBytes TCatalogueRows::AllocateBytes(std::size_t size) {
-    constexpr std::size_t LargePage = 2 << 20;
-    void* bytes = nullptr;
-    if (::posix_memalign(&bytes, LargePage, size) != 0)
-        throw std::bad_alloc();
-    if (size >= LargePage)
-        (void)::madvise(bytes, size, MADV_HUGEPAGE); // only advice: ignored where not given
-    return TBytes(static_cast<std::byte*>(bytes));
 }
 
 void TCatalogueRows::Load(const std::string& file_name) {
@@ -149,7 +148,7 @@ void TCatalogueRows::Load(const std::string& file_name) {
         const std::size_t room = std::max<std::size_t>(capacity + capacity / 8, BlockSize);
         bytes_.reset();
         capacity_ = 0;
-        bytes_ = AllocateBytes(room);
+        bytes_ = AllocateLargePages(room);
         capacity_ = room;
     }
     std::byte* const bytes = bytes_.get();
@@ -199,68 +198,66 @@ void TCatalogueRows::ApplyFilter(bool within_kept) {
         rows_.clear();
         return;
     }
-    if (!within_kept) {
+    if (!within_kept)
         KeepAll();
-        if (filter_.empty()) {
-            ApplyOrder();
-            return;
-        }
-    }
     // Filtering keeps the order of the rows it keeps, so only a fresh start is sorted.
-    std::erase_if(rows_, [this](std::int32_t record) {
-        const TRecordView bytes = Record(record);
-        return !HoldsFolded(NameBytes(bytes), filter_) &&
-               !HoldsFolded(DeveloperBytes(bytes), filter_);
-    });
+    // An empty text keeps every row (an empty filter set again among them).
+    if (!filter_.empty())
+        std::erase_if(rows_, [this](std::int32_t record) {
+            const TRecordView bytes = Record(record);
+            return !HoldsFolded(NameBytes(bytes), filter_) &&
+                   !HoldsFolded(DeveloperBytes(bytes), filter_);
+        });
     if (!within_kept)
         ApplyOrder();
 }
 
 void TCatalogueRows::SortBy(TCatalogueColumn column, bool descending) {
+    // The rows are always in the order asked last (a filter keeps it, a load applies it
+    // anew), and the table view may ask for the same order twice.
+    if (column == order_column_ && descending == descending_)
+        return;
     order_column_ = column;
     descending_ = descending;
     ApplyOrder();
 }
 
 void TCatalogueRows::ApplyOrder() {
-    // Each row is sorted by its value as two numbers; a text by its folded characters,
-    // and equal values by their place in the file.
-    if (order_column_ == TCatalogueColumn::Number) {
+    if (rows_.size() < 2)
+        return;
+    // Each row is sorted by its value as numbers that order as the values do: a text by
+    // its folded characters, a date by its bits; equal values by their place in the file.
+    const auto text_key = [this](std::size_t offset) {
+        return [this, offset](std::int32_t record) {
+            const TFoldedField text(record_fields::TextAt(Record(record), offset));
+            return std::array{text.Prefix(), text.Rest()};
+        };
+    };
+    switch (order_column_) {
+    case TCatalogueColumn::Number:
         if (!std::is_sorted(rows_.begin(), rows_.end()))
             std::sort(rows_.begin(), rows_.end());
-    } else {
-        const auto keyed_row = [this](std::int32_t record) -> TKeyedRow {
-            const TRecordView bytes = Record(record);
-            switch (order_column_) {
-            case TCatalogueColumn::Name: {
-                const TFoldedField name(NameBytes(bytes));
-                return {name.Prefix(), name.Rest(), record};
-            }
-            case TCatalogueColumn::Developer: {
-                const TFoldedField developer(DeveloperBytes(bytes));
-                return {developer.Prefix(), developer.Rest(), record};
-            }
-            case TCatalogueColumn::ReleaseDate:
-                return {OrderedBits(ReleaseDateOf(bytes)), 0, record};
-            case TCatalogueColumn::Memory:
-                return {static_cast<std::uint32_t>(MemoryKBOf(bytes)) ^ 0x8000'0000U, 0, record};
-            case TCatalogueColumn::Number:
-                break;
-            }
-            return {0, 0, record};
-        };
-        std::vector<TKeyedRow> keyed(rows_.size());
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            keyed[i] = keyed_row(rows_[i]);
-        std::sort(keyed.begin(), keyed.end(), [](const TKeyedRow& a, const TKeyedRow& b) {
-            if (a.Key != b.Key)
-                return a.Key < b.Key;
-            if (a.Rest != b.Rest)
-                return a.Rest < b.Rest;
-            return a.Record < b.Record;
+        break;
+    case TCatalogueColumn::Name:
+        SortByKey<2>(rows_, record_count_, 2 * sizeof(std::uint64_t),
+                     text_key(record_layout::NameOffset));
+        break;
+    case TCatalogueColumn::Developer:
+        SortByKey<2>(rows_, record_count_, 2 * sizeof(std::uint64_t),
+                     text_key(record_layout::DeveloperOffset));
+        break;
+    case TCatalogueColumn::ReleaseDate:
+        SortByKey<1>(rows_, record_count_, sizeof(std::uint64_t), [this](std::int32_t record) {
+            return std::array{OrderedBits(ReleaseDateOf(Record(record)))};
         });
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            rows_[i] = keyed[i].Record;
+        break;
+    case TCatalogueColumn::Memory:
+        // The signed number's order as an unsigned one's, in the key's upper half.
+        SortByKey<1>(rows_, record_count_, sizeof(std::uint32_t), [this](std::int32_t record) {
+            const auto memory = static_cast<std::uint32_t>(MemoryKBOf(Record(record)));
+            return std::array{std::uint64_t{memory ^ 0x8000'0000U} << 32};
+        });
+        break;
     }
     if (descending_)
         std::reverse(rows_.begin(), rows_.end());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "storage/product_record.h"
+#include "windows/large_page_block.h"
 
 #include <array>
 #include <cstddef>
@@ -67,17 +68,9 @@ class TCatalogueRows {
     void ApplyFilter(bool within_kept);
     void ApplyOrder();
 
-    // Large pages where the system gives them: a first read into fresh memory costs a
-    // page fault per page, which for 48 MB of 4 KiB pages took longer than the read.
-    struct TFreeBytes {
-        void operator()(std::byte* bytes) const noexcept;
-    };
-    using TBytes = std::unique_ptr<std::byte[], TFreeBytes>;
-    static TBytes AllocateBytes(std::size_t size);
-
     // Kept from one load to the next while the file fits, so that reading it again
     // after a change touches no fresh page.
-    TBytes bytes_;
+    TLargePageBlock bytes_;
     std::size_t capacity_ = 0;
     std::int32_t record_count_ = 0;
     std::vector<std::int32_t> rows_;
