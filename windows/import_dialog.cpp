@@ -5,6 +5,7 @@
 #include "conversions/date_text.h"
 #include "conversions/release_date.h"
 #include "conversions/text_field.h"
+#include "operations/file_error.h"
 #include "operations/import_preview.h"
 #include "operations/imports.h"
 #include "windows/error_box.h"
@@ -329,6 +330,13 @@ void TImportDialog::FinishReading() {
                 std::rethrow_exception(failure);
             } catch (const EImportCancelled&) {
                 throw std::runtime_error("The import was cancelled: nothing was written");
+            } catch (const EFileError& error) {
+                // The rows are listed in the dialog; the box says what that means.
+                if (error.Line() != 0 || rejected_box_->toPlainText().isEmpty())
+                    throw;
+                throw std::runtime_error(std::string(error.what()) +
+                                         ": nothing was written. Correct the rows listed in "
+                                         "the file and import it again");
             }
         });
         return;

@@ -88,6 +88,9 @@ class TImportDialogTest : public QObject {
         const QString rejected = Find<QPlainTextEdit>(dialog, u"Rejected"_s).toPlainText();
         QVERIFY2(rejected.contains(u"rows.csv:3"_s), qPrintable(rejected));
         QCOMPARE(program_->Messages.Shown().size(), 1);
+        QVERIFY2(program_->Messages.Shown().first().contains(
+                     u"1 row rejected: nothing was written. Correct the rows listed"_s),
+                 qPrintable(program_->Messages.Shown().first()));
         QVERIFY(dialog.isVisible());
         QCOMPARE(ReadAllBytes(CatalogueFileName), before);
     }
