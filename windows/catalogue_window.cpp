@@ -9,12 +9,12 @@
 #include "storage/catalogue_file.h"
 #include "storage/in_out_error.h"
 #include "windows/error_box.h"
+#include "windows/file_dialogs.h"
 #include "windows/import_dialog.h"
 #include "windows/message_boxes.h"
 #include "windows/record_edit_dialog.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -437,7 +437,7 @@ void TCatalogueWindow::CheckCatalogueFile() {
 
 void TCatalogueWindow::ImportFile() {
     const QString csv_file =
-        QFileDialog::getOpenFileName(this, u"Импорт"_s, {}, u"CSV (*.csv *.txt);;Все файлы (*)"_s);
+        AskForFileToOpen(this, u"Импорт"_s, u"CSV (*.csv *.txt);;Все файлы (*)"_s);
     if (!csv_file.isEmpty())
         StartImport(csv_file);
 }
@@ -457,8 +457,7 @@ void TCatalogueWindow::ExportFile() {
     const QStringList forms{u"Для электронной таблицы (*.csv)"_s, u"CSV в UTF-8 (*.csv)"_s,
                             u"JSON lines (*.jsonl)"_s};
     QString chosen = forms[0];
-    const QString file_name = QFileDialog::getSaveFileName(this, u"Экспорт"_s, u"baza.csv"_s,
-                                                           forms.join(u";;"_s), &chosen);
+    const QString file_name = AskForFileToSave(this, u"Экспорт"_s, u"baza.csv"_s, forms, chosen);
     if (file_name.isEmpty())
         return;
     ExportTo(file_name, static_cast<TExportForm>(std::max<qsizetype>(forms.indexOf(chosen), 0)));
