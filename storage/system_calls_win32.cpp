@@ -215,7 +215,11 @@ std::int64_t ReadOnce(int handle, void* data, std::size_t size, std::int64_t off
         const DWORD error = ::GetLastError();
         if (error == ERROR_HANDLE_EOF || error == ERROR_BROKEN_PIPE)
             return 0;
-        errno = ErrnoFrom(error);
+        // A folder, which opens for reading as on POSIX, refuses reading as there.
+        BY_HANDLE_FILE_INFORMATION found{};
+        const bool folder = ::GetFileInformationByHandle(HandleOf(handle), &found) &&
+                            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        errno = folder ? EISDIR : ErrnoFrom(error);
         return -1;
     }
     return got;
