@@ -40,7 +40,7 @@ QString AskForFileToSave(QWidget* owner, const QString& caption, const QString& 
     dialog.selectNameFilter(chosen_filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QString name = Ask(dialog);
+    QString name = Ask(dialog);
     chosen_filter = dialog.selectedNameFilter();
     return name;
 }
