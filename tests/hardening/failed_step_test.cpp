@@ -81,12 +81,7 @@ TEST_P(FailedStep, IsNamedAndLeavesTheOldFileOrTheNewOneAndNothingElse) {
         EXPECT_EQ(testing::ReadAllBytes("baza.dat") == catalogue_before, !failed.InPlace);
         EXPECT_EQ(TextOf("out.csv"), "old\n");
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "baza.dat" || name == "baza.dat~" || name == "new.csv" ||
-                    name == "out.csv" || name == "out.txt" || name == "err.txt")
-            << "left behind: " << name;
-    }
+    ExpectOnlyFilesNamed({"baza.dat", "baza.dat~", "new.csv", "out.csv"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,7 +9,6 @@
 #include "tool_child.h"
 
 #include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -17,7 +16,6 @@
 namespace catalog::hardening {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Product;
 
 TEST(KilledBackup, LeavesTheEarlierBackupInPlace) {
@@ -49,12 +47,7 @@ TEST(KilledBackup, LeavesTheEarlierBackupInPlace) {
 
     ASSERT_EQ(RunToolToEnd({"edit", "1", "--name", "Edited"}), 0);
     EXPECT_EQ(testing::ReadAllBytes("baza.dat~"), current);
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "baza.dat" || name == "baza.dat~" || name == "out.txt" ||
-                    name == "err.txt")
-            << "left behind: " << name;
-    }
+    ExpectOnlyFilesNamed({"baza.dat", "baza.dat~"});
 }
 
 } // namespace

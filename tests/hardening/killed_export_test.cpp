@@ -52,12 +52,7 @@ TEST_P(KilledExport, LeavesTheOldFileAndNothingBesideIt) {
         EXPECT_TRUE(WIFSIGNALED(result.Status) && WTERMSIG(result.Status) == signal_number)
             << "status " << result.Status;
         EXPECT_EQ(testing::ReadAllBytes("out.csv"), old_file);
-        for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-            const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "baza.dat" || name == "out.csv" || name == "out.txt" ||
-                        name == "err.txt")
-                << "left behind: " << name;
-        }
+        ExpectOnlyFilesNamed({"baza.dat", "out.csv"});
     }
 }
 

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "tool_child.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
@@ -139,6 +142,15 @@ THoldRule FailStep(const std::string& folder, const std::string& step, int error
 #endif
         return false;
     };
+}
+
+void ExpectOnlyFilesNamed(std::initializer_list<std::string_view> names) {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "out.txt" || name == "err.txt" ||
+                    std::find(names.begin(), names.end(), name) != names.end())
+            << "left behind: " << name;
+    }
 }
 
 } // namespace catalog::hardening

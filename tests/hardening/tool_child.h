@@ -4,7 +4,9 @@
 
 #include "traced_child.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace catalog::hardening {
@@ -31,5 +33,9 @@ std::string StepOf(pid_t child, const TSystemCallStop& stop, const std::string& 
 // is made one the kernel skips, at its exit its result is set to the error. The child is
 // then let go untraced. Only on x86-64; elsewhere the call runs as it is.
 THoldRule FailStep(const std::string& folder, const std::string& step, int error_number);
+
+// Expects the working folder to hold only files of these names (besides the tool's
+// "out.txt" and "err.txt"), naming each other one as left behind.
+void ExpectOnlyFilesNamed(std::initializer_list<std::string_view> names);
 
 } // namespace catalog::hardening
