@@ -4,7 +4,6 @@
 #include "windows/file_dialogs.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTreeView>
 
 namespace catalog {
@@ -13,11 +12,6 @@ void ShowColumnsWhole(QFileDialog& dialog) {
     for (auto* view : dialog.findChildren<QTreeView*>()) {
         view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         view->header()->setStretchLastSection(false);
-    }
-    // The places on the left ("Компьютер", the home folder) as wide as their longest name.
-    if (auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"))) {
-        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
-                                places->verticalScrollBar()->sizeHint().width());
     }
 }
 

@@ -10,9 +10,8 @@ namespace catalog {
 
 // A file dialog whose list shows every column whole: the toolkit's own dialog opens at a
 // size where its size, type and date columns are cut ("174...tes"). Each column is as
-// wide as its widest text, the list scrolling sideways where they do not fit, and the
-// places beside it as wide as their longest name. A desktop's own dialog, where one is
-// used, is left as it is.
+// wide as its widest text, the list scrolling sideways where they do not fit. A desktop's
+// own dialog, where one is used, is left as it is.
 void ShowColumnsWhole(QFileDialog& dialog);
 
 // The name of a CSV file to import, or an empty text when the user cancels.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Catalog developers
 // SPDX-License-Identifier: MIT
 
-// The import's and export's file dialog shows each column of its list and each place beside
-// it whole, even where the toolkit brings back widths the user once made narrow.
+// The import's and export's file dialog shows each column of its list whole, even where
+// the toolkit brings back columns the user once made narrow.
 #include "windows/file_dialogs.h"
 
 #include <QFile>
@@ -26,7 +26,7 @@ class TFileDialogsTest : public QObject {
         QStandardPaths::setTestModeEnabled(true);
     }
 
-    void everyColumnAndPlaceShowsWhole() {
+    void everyColumnIsAsWideAsItsText() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         for (const QString& name : {u"products.csv"_s, u"Каталог программ на 2005 год.csv"_s}) {
@@ -44,7 +44,6 @@ class TFileDialogsTest : public QObject {
                 narrow.resizeSection(column, 12);
             QSettings settings(QSettings::UserScope, u"QtProject"_s);
             settings.setValue(u"FileDialog/treeViewHeader"_s, narrow.saveState());
-            settings.setValue(u"FileDialog/sidebarWidth"_s, 20);
         }
         QFileDialog dialog(nullptr, u"Импорт"_s, folder.path(), u"CSV (*.csv)"_s);
         dialog.setViewMode(QFileDialog::Detail);
@@ -65,11 +64,6 @@ class TFileDialogsTest : public QObject {
                                         .arg(header->sectionSize(column))
                                         .arg(items->sizeHintForColumn(column))));
         }
-        const auto* places = dialog.findChild<QAbstractItemView*>(u"sidebar"_s);
-        QVERIFY(places != nullptr);
-        QVERIFY2(places->viewport()->width() >= places->sizeHintForColumn(0),
-                 qPrintable(u"places: %1 < %2"_s.arg(places->viewport()->width())
-                                .arg(places->sizeHintForColumn(0))));
     }
 };
 
